@@ -27,6 +27,26 @@ LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return static_cast<LRESULT>(result);
 }
 
+// When KAVREL_E2E_RECORD names a file, every text read back from the
+// program (window texts and file bytes) is appended to it, so that two builds
+// worked through the same cases can be compared byte for byte.
+void Record(const char* kind, const std::string& bytes) {
+    static wchar_t path[MAX_PATH] = L"";
+    static int known = 0;
+    if (!known)
+        known = GetEnvironmentVariableW(L"KAVREL_E2E_RECORD", path, MAX_PATH) ? 1 : -1;
+    if (known < 0)
+        return;
+    HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    std::string entry = std::string("== ") + kind + "\n" + bytes + "\n";
+    DWORD written = 0;
+    WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
 std::string AnsiOf(const wchar_t* wide, size_t length) {
     std::vector<char> ansi(length * 2 + 2, 0);
     AnsiFromWide(wide, ansi.data(), static_cast<int>(ansi.size()));
@@ -326,7 +346,9 @@ std::wstring WideText(HWND window) {
 
 std::string Text(HWND window) {
     std::wstring wide = WideText(window);
-    return AnsiOf(wide.c_str(), wide.size());
+    std::string text = AnsiOf(wide.c_str(), wide.size());
+    Record("text", text);
+    return text;
 }
 
 std::string Text(HWND dialog, int id) {
@@ -425,7 +447,9 @@ std::string StatusPart(HWND mainWindow, int part) {
     if (!ok)
         return "(unreadable status bar)";
     wide[static_cast<size_t>(length)] = 0;
-    return AnsiOf(wide.data(), wide.size());
+    std::string text = AnsiOf(wide.data(), wide.size());
+    Record("status", text);
+    return text;
 }
 
 std::string LibraryString(const std::wstring& libraryPath, int id) {
@@ -485,6 +509,7 @@ bool ReadFileBytes(const std::wstring& path, std::string* bytes) {
     while (ReadFile(file, chunk, sizeof chunk, &got, nullptr) && got > 0)
         bytes->append(chunk, got);
     CloseHandle(file);
+    Record("file", *bytes);
     return true;
 }
 
@@ -497,7 +522,9 @@ std::string ProfileValue(const std::wstring& path, const char* section, const ch
     WideFromAnsi(section, wideSection, 64);
     WideFromAnsi(key, wideKey, 64);
     GetPrivateProfileStringW(wideSection, wideKey, L"(missing)", value, 256, path.c_str());
-    return AnsiOf(value, wcslen(value));
+    std::string text = AnsiOf(value, wcslen(value));
+    Record("profile", text);
+    return text;
 }
 
 namespace {
