@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "kavreldll/tests/dialogtemplate_winutil.h"
 #include "resources/resource.h"
 
