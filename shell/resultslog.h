@@ -11,7 +11,7 @@ void AppendResultHeader();
 LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                 UINT_PTR id, DWORD_PTR data);
 
-// Commands 902/5002 and the double-click: empties the log, blanks the status
+// Commands IDM_CLEARRESULTS/5002 and the double-click: empties the log, blanks the status
 // bar and restarts the numbering.
 void ClearResultsLog();
 // Command 5003: puts the whole log on the clipboard.

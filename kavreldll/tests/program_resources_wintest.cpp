@@ -221,6 +221,14 @@ TEST(ProgramResources, ManifestBindsCommonControls6WithoutDpiAwareness) {
     EXPECT_TRUE(version.dwMajorVersion == 6 || sideBySide6) << version.dwMajorVersion;
 }
 
+// The build writes the project version into the manifest's identity.
+TEST(ProgramResources, ManifestIdentityCarriesVersion41) {
+    std::string manifest = ResourceBytes(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    EXPECT_NE(manifest.find("name=\"Kavrel.CoilCalculator\" version=\"4.1.0.0\""),
+              std::string::npos);
+    EXPECT_EQ(manifest.find('@'), std::string::npos); // nothing left unwritten
+}
+
 // Version 4.1 of product "Kavrel" in a module's VERSIONINFO.
 void ExpectVersion41(HMODULE module, const wchar_t* originalName) {
     std::string block = ResourceBytes(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16));
