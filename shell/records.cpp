@@ -37,7 +37,8 @@ void FillMainControlTable(HWND dialog) {
     }
 }
 
-ControlEntry* FindMainControl(int id) {
+// The table entry of control `id`, or null when the id is not in the table.
+static ControlEntry* FindMainControl(int id) {
     for (ControlEntry& entry : MainControls)
         if (entry.Id == id)
             return &entry;

@@ -48,7 +48,5 @@ extern ControlEntry MainControls[kMainControlCount];
 
 // Fetches the handles of the table's controls of `dialog`.
 void FillMainControlTable(HWND dialog);
-// The table entry of control `id`, or null when the id is not in the table.
-ControlEntry* FindMainControl(int id);
 // Handle of control `id` from the table (null when not in it).
 HWND MainControl(int id);
