@@ -5,33 +5,21 @@
 // result goes into its variable only; the fields keep the inputs.
 #include "app/circuit.h"
 
-#include "app/resultslog.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/boundedtext.h"
+#include "calc/refusals.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
 #include "numtext/numtext.h"
+#include "shell/records.h"
+#include "shell/resultslog.h"
+#include "winbase/uitext.h"
 
 #include <string.h>
 
-static const char kInputError[] = "Данные введены неверно!";
 static const char kMissingFunction[] =
     "В файле Kavrel.dll нет функции расчета контура, расчет невозможен.";
 static const char kNoResult[] = "нет результата";
 static const char kResultTooLong[] = "результат не помещается в строку";
-static const int kLineSize = 128; // composed lines and every text joined into them
-
-// Appends `piece` to the zero-terminated `line` of kLineSize bytes, cutting
-// what does not fit.
-static void JoinText(char* line, const char* piece) {
-    size_t used = strlen(line);
-    size_t room = kLineSize - 1 - used;
-    size_t length = strlen(piece);
-    if (length > room)
-        length = room;
-    memcpy(line + used, piece, length);
-    line[used + length] = 0;
-}
 
 // Two spaces and the texts of three controls, each after two spaces: the
 // label, the field and the unit of one input row.
@@ -41,8 +29,8 @@ static void AppendInputLine(HWND dialog, int labelId, int fieldId, int unitId) {
     for (int id : ids) {
         char text[kLineSize];
         GetDlgItemTextAnsi(dialog, id, text, sizeof text);
-        JoinText(line, "  ");
-        JoinText(line, text);
+        AppendText(line, "  ");
+        AppendText(line, text);
     }
     AppendResultLine(line);
 }
@@ -71,16 +59,16 @@ static const CircuitForm* FindCircuitForm(int radio) {
 }
 
 void RunCircuitCalculation(HWND dialog) {
-    if (!ValidateField(GetDlgItem(dialog, 121), kInputError, 1))
+    if (!ValidateField(GetDlgItem(dialog, 121), kBadInputText, 1))
         return;
-    if (!ValidateField(GetDlgItem(dialog, 124), kInputError, 1))
+    if (!ValidateField(GetDlgItem(dialog, 124), kBadInputText, 1))
         return;
 
     const CircuitForm* form = FindCircuitForm(Data.Point1);
     // A resource library without the needed export cannot compute this form:
     // say so once instead of writing a block without a result.
     if (form && !*form->function) {
-        MessageBoxAnsi(dialog, kMissingFunction, "Kavrel", MB_OK | MB_ICONERROR);
+        MessageBoxAnsi(dialog, kMissingFunction, kMessageCaption, MB_OK | MB_ICONERROR);
         return;
     }
 
@@ -92,12 +80,12 @@ void RunCircuitCalculation(HWND dialog) {
     char line[kLineSize] = "  ";
     char caption[kLineSize];
     GetDlgItemTextAnsi(dialog, 104, caption, sizeof caption);
-    JoinText(line, caption);
-    JoinText(line, "  ");
+    AppendText(line, caption);
+    AppendText(line, "  ");
     if (!form) {
         // Only an edited settings file could select another form in mode 2,
         // and the loaded selection is checked; nothing is computed for it.
-        JoinText(line, kNoResult);
+        AppendText(line, kNoResult);
         AppendResultLine(line);
         return;
     }
@@ -125,12 +113,12 @@ void RunCircuitCalculation(HWND dialog) {
             memcpy(value, returned, length);
             value[length] = 0;
             ParseReal(value, form->result);
-            JoinText(line, value);
-            JoinText(line, "  ");
-            JoinText(line, unit);
+            AppendText(line, value);
+            AppendText(line, "  ");
+            AppendText(line, unit);
         }
     }
     if (report)
-        JoinText(line, report);
+        AppendText(line, report);
     AppendResultLine(line);
 }

@@ -2,9 +2,10 @@
 // nearly every text, picture and template of the program (without it the
 // program refuses to start), and runs the main dialog modally for the whole run.
 #include "app/maindlg.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 #include "resources/resource.h"
+#include "winbase/programpath.h"
 
 #include <commctrl.h>
 

@@ -1,23 +1,27 @@
 // The main dialog's procedure: initialisation in its fixed order, the close
 // request that releases what the dialog owns and writes the settings, the
-// etched frame, the owner-drawn tab captions, the button cursor on
-// activation, and the dispatch of commands and notifications to the units
-// that carry them out. Each message goes to one handler.
+// etched frame, the owner-drawn tab captions, and the dispatch of commands
+// and notifications to the units that carry them out. Each message goes to
+// one handler.
 #include "app/maindlg.h"
 
 #include "app/circuit.h"
 #include "app/menustatus.h"
 #include "app/modes.h"
 #include "app/resultsfile.h"
-#include "app/resultslog.h"
 #include "app/settings.h"
-#include "app/shell.h"
-#include "app/uitext.h"
 #include "calc/variables.h"
-#include "controls/gdiguard.h"
 #include "controls/numfilter.h"
 #include "dimdlg/dimdlg.h"
 #include "dimdlg/fields.h"
+#include "resources/resource.h"
+#include "shell/records.h"
+#include "shell/resourcetext.h"
+#include "shell/resultslog.h"
+#include "shell/statusbar.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 #include <commctrl.h>
 #include <stddef.h>
@@ -62,24 +66,15 @@ static void InsertTabs() {
     }
 }
 
-static void Subclass(int id, WNDPROC procedure) {
-    ControlEntry* entry = FindMainControl(id);
-    if (!entry || !entry->Handle)
-        return;
-    entry->OldProc = (WNDPROC)SetWindowLongPtrW(entry->Handle, GWLP_WNDPROC, (LONG_PTR)procedure);
-}
-
 static void SubclassControls() {
-    ControlEntry* field121 = FindMainControl(121);
-    ControlEntry* field124 = FindMainControl(124);
-    field121->OldProc = InstallNumericFilter(0, field121->Handle);
-    field124->OldProc = InstallNumericFilter(1, field124->Handle);
+    InstallNumericFilter(MainControl(121));
+    InstallNumericFilter(MainControl(124));
     // The log is never trimmed: lift the edit's default limit of 32,767
     // characters, which would silently cut appended lines.
     SendMessageW(MainControl(106), EM_SETLIMITTEXT, 0, 0);
-    Subclass(106, ResultsLogProc);
+    InstallSubclass(MainControl(106), ResultsLogProc);
     for (int id = 111; id <= 119; ++id)
-        Subclass(id, CoilFormRadioProc);
+        InstallSubclass(MainControl(id), CoilFormRadioProc);
 }
 
 static void CreateResultsToolTip(HWND dialog) {
@@ -159,9 +154,7 @@ static void OnInitDialog(HWND dialog) {
     CreateStatusBar(dialog);
     StatusFont = CreateShellFont(16, 600, FALSE, RUSSIAN_CHARSET);
     SendMessageW(StatusBar, WM_SETFONT, (WPARAM)StatusFont, FALSE);
-    HWND field = GetDlgItem(dialog, 121);
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 0, -1);
+    FocusAndSelect(GetDlgItem(dialog, 121));
 }
 
 template <typename T> static void DeleteGdiObject(T& object) {
@@ -187,32 +180,6 @@ static void OnClose(HWND dialog) {
     EndDialog(dialog, 0);
 }
 
-void DrawFrameLines(HDC dc, COLORREF topLeft, COLORREF bottomRight, int left, int top, int right,
-                    int bottom, int width) {
-    {
-        GdiObjectGuard<HPEN> pen(CreatePen(PS_SOLID, 1, topLeft));
-        SelectGuard usePen(dc, pen.object);
-        int l = left, t = top, r = right, b = bottom;
-        for (int i = 0; i < width; ++i) {
-            MoveToEx(dc, l, t, nullptr);
-            LineTo(dc, r, t);
-            MoveToEx(dc, l, t, nullptr);
-            LineTo(dc, l, b);
-            --l, --t, ++r, ++b;
-        }
-    }
-    GdiObjectGuard<HPEN> pen(CreatePen(PS_SOLID, 1, bottomRight));
-    SelectGuard usePen(dc, pen.object);
-    int l = left, t = top, r = right, b = bottom;
-    for (int i = 0; i < width; ++i) {
-        MoveToEx(dc, l, b, nullptr);
-        LineTo(dc, r, b);
-        MoveToEx(dc, r, t, nullptr);
-        LineTo(dc, r, b + 1);
-        --l, --t, ++r, ++b;
-    }
-}
-
 static void OnPaint(HWND dialog) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(dialog, &paint);
@@ -236,14 +203,6 @@ static void OnDrawItem(const DRAWITEMSTRUCT* item) {
         TextOutAnsi(item->hDC, kTabX[i], i == selected ? 4 : 6, kTabCaptions[i], -1);
 }
 
-static void OnActivate() {
-    // The radios' class is the system button class, shared by every button of
-    // the process; the custom-drawn buttons change its cursor while hovered.
-    HWND radio = MainControl(111);
-    if (radio)
-        SetClassCursor(radio, LoadCursorW(nullptr, IDC_ARROW));
-}
-
 static void OnActionButton(HWND dialog) {
     if (Data.Page == 2)
         RunCircuitCalculation(dialog);
@@ -262,27 +221,27 @@ static void OnCommand(HWND dialog, WPARAM command) {
     case 104:
         OnActionButton(dialog);
         break;
-    case 901:
+    case IDM_SAVERESULTS:
     case 5001:
         SaveResultsCommand(dialog);
         break;
-    case 902:
+    case IDM_CLEARRESULTS:
     case 5002:
         ClearResultsLog();
         break;
-    case 903:
+    case IDM_EXIT:
         ExitCommand(dialog);
         break;
-    case 904:
+    case IDM_HELPCONTENTS:
         HelpCommand(dialog);
         break;
-    case 905:
+    case IDM_ABOUT:
         AboutCommand(dialog);
         break;
-    case 906:
+    case IDM_VIEWSAVED:
         ViewResultsCommand(dialog);
         break;
-    case 907:
+    case IDM_RESETINPUTS:
         ResetInputsCommand(dialog);
         break;
     case 5003:
@@ -315,9 +274,6 @@ INT_PTR CALLBACK MainDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_DRAWITEM:
         OnDrawItem((const DRAWITEMSTRUCT*)lParam);
-        break;
-    case WM_ACTIVATE:
-        OnActivate();
         break;
     case WM_COMMAND:
         OnCommand(dialog, wParam);

@@ -1,20 +1,26 @@
-// The main menu's item bitmaps, the two-part status bar at the bottom of the
-// main dialog, and the File and Help commands that belong to neither the
-// results log nor the results file: reset the inputs, exit, help, About.
+// The main menu's item bitmaps and the File and Help commands that belong to
+// neither the results log nor the results file: reset the inputs, exit,
+// help, About.
 #include "app/menustatus.h"
 
 #include "app/modes.h"
-#include "app/shell.h"
-#include "app/uitext.h"
 #include "calc/variables.h"
 #include "controls/about.h"
 #include "dimdlg/fields.h"
+#include "resources/resource.h"
+#include "shell/records.h"
+#include "shell/statusbar.h"
+#include "winbase/programpath.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
 
 // Menu command of each bitmap 701..707 (entries 0..6 of the bitmap table).
-static const int kMenuBitmapCommands[7] = {906, 901, 902, 903, 904, 905, 907};
+static const int kMenuBitmapCommands[7] = {IDM_VIEWSAVED,  IDM_SAVERESULTS,  IDM_CLEARRESULTS,
+                                           IDM_EXIT,       IDM_HELPCONTENTS, IDM_ABOUT,
+                                           IDM_RESETINPUTS};
 
 void SetMenuBitmaps(HWND dialog) {
     MainMenu = GetMenu(dialog);
@@ -24,29 +30,9 @@ void SetMenuBitmaps(HWND dialog) {
         MenuBitmaps[i] = LoadBitmapW(ResourceLibrary, MAKEINTRESOURCEW(701 + i));
     for (int i = 0; i < 7; ++i) {
         int command = kMenuBitmapCommands[i];
-        HMENU menu = command == 904 || command == 905 ? HelpMenu : FileMenu;
+        HMENU menu = command == IDM_HELPCONTENTS || command == IDM_ABOUT ? HelpMenu : FileMenu;
         SetMenuItemBitmaps(menu, command, MF_BYCOMMAND, MenuBitmaps[i], MenuBitmaps[i]);
     }
-}
-
-void CreateStatusBar(HWND dialog) {
-    StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog,
-                                (HMENU)(INT_PTR)200, ProgramInstance, nullptr);
-    int edges[2] = {180, -1};
-    SendMessageW(StatusBar, SB_SETPARTS, 2, (LPARAM)edges);
-}
-
-void SetStatusText(int part, const char* text) {
-    if (!StatusBar || part < 0 || part > 1)
-        return;
-    wchar_t wide[128];
-    WideFromAnsi(text, wide, 128);
-    SendMessageW(StatusBar, SB_SETTEXTW, (WPARAM)part, (LPARAM)wide);
-}
-
-void BlankStatusBar() {
-    SetStatusText(0, "  ");
-    SetStatusText(1, "  ");
 }
 
 void ResetInputsCommand(HWND dialog) {
@@ -59,9 +45,7 @@ void ResetInputsCommand(HWND dialog) {
     ApplyMode(dialog, 111);
     ShowRealField(dialog, 121, &Variables.Induct);
     SetWindowTextAnsi(GetDlgItem(dialog, 106), ""); // the numbering goes on
-    HWND field = GetDlgItem(dialog, 121);
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 0, -1);
+    FocusAndSelect(GetDlgItem(dialog, 121));
     BlankStatusBar();
 }
 

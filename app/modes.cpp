@@ -7,11 +7,15 @@
 // steps here is the order of those nested runs.
 #include "app/modes.h"
 
-#include "app/menustatus.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/version.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
+#include "shell/records.h"
+#include "shell/resourcetext.h"
+#include "shell/statusbar.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 #include <commctrl.h>
 
@@ -98,36 +102,7 @@ static const CircuitForm* FindCircuitForm(int radio) {
 }
 
 static void FocusField121(HWND dialog) {
-    HWND field = GetDlgItem(dialog, 121);
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 0, -1);
-}
-
-void LoadText(HWND control, int stringId) {
-    char text[128];
-    LoadStringAnsi(ResourceLibrary, stringId, text, sizeof text);
-    SetWindowTextAnsi(control, text);
-}
-
-// The bitmap this unit last put into a picture control; replaced pictures are
-// deleted, so changing the coil form many times keeps one bitmap alive.
-static HBITMAP ShownPicture = nullptr;
-
-void ShowPicture(HWND dialog, const char* bitmapName) {
-    wchar_t name[32];
-    WideFromAnsi(bitmapName, name, 32);
-    HBITMAP picture = nullptr;
-    if (ResourceLibrary)
-        picture = (HBITMAP)LoadImageW(ResourceLibrary, name, IMAGE_BITMAP, 0, 0, 0);
-    HBITMAP previous =
-        (HBITMAP)SendDlgItemMessageW(dialog, 105, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)picture);
-    // A static control of the common controls 6 keeps its own copy of a
-    // bitmap with alpha and hands that copy back here: delete it as well.
-    if (previous && previous != ShownPicture && previous != picture)
-        DeleteObject(previous);
-    if (ShownPicture && ShownPicture != picture)
-        DeleteObject(ShownPicture);
-    ShownPicture = picture;
+    FocusAndSelect(GetDlgItem(dialog, 121));
 }
 
 void ResetDimensions() {
@@ -162,7 +137,7 @@ static void LayOutMode(HWND dialog, int page) {
 }
 
 void ApplyMode(HWND dialog, int radioId) {
-    SetDlgItemTextAnsi(dialog, 126, "KAVREL version 4.1");
+    SetDlgItemTextAnsi(dialog, 126, KAVREL_VERSION_LINE);
     if (IsRadio(radioId))
         SendDlgItemMessageW(dialog, radioId, BM_CLICK, 0, 0);
     FocusField121(dialog);
@@ -221,13 +196,9 @@ void OnTabChanged(HWND dialog) {
     }
 }
 
-LRESULT CALLBACK CoilFormRadioProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    ControlEntry* entry = FindMainControl(GetDlgCtrlID(window));
-    LRESULT result;
-    if (entry && entry->Handle == window && entry->OldProc)
-        result = CallWindowProcW(entry->OldProc, window, message, wParam, lParam);
-    else
-        result = DefWindowProcW(window, message, wParam, lParam);
+LRESULT CALLBACK CoilFormRadioProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR, DWORD_PTR) {
+    LRESULT result = PassToNext(window, message, wParam, lParam, CoilFormRadioProc);
     if (message == WM_SETCURSOR)
         FocusField121(GetParent(window));
     return result;

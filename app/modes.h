@@ -7,14 +7,12 @@
 void ApplyMode(HWND dialog, int radioId);
 // Clears the dimension variables and Point2, except on the very first call.
 void ResetDimensions();
-// Sets the control's text from a resource-library string (missing: empty text).
-void LoadText(HWND control, int stringId);
-// Makes the named resource-library bitmap the image of control 105 of `dialog`.
-void ShowPicture(HWND dialog, const char* bitmapName);
 // The picture of coil form `radioId` in mode 0 or 1 (null for other values).
 const char* CoilFormPicture(int page, int radioId);
-// Subclass procedure of the nine coil-form radio buttons.
-LRESULT CALLBACK CoilFormRadioProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Subclass procedure of the nine coil-form radio buttons: the mouse over a
+// radio puts the focus back into field 121.
+LRESULT CALLBACK CoilFormRadioProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR data);
 
 // Handlers called by MainDlgProc.
 void OnCoilFormSelected(HWND dialog, int radioId); // commands 111..119

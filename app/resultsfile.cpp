@@ -5,8 +5,8 @@
 #include "app/resultsfile.h"
 
 #include "app/settings.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 
 #include <commdlg.h>
 #include <shellapi.h>

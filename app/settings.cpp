@@ -4,8 +4,8 @@
 // the variables as the program's decimal text with 8 places.
 #include "app/settings.h"
 
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
 
@@ -39,24 +39,6 @@ static const SettingsKey kSettingsKeys[] = {
     {L"Variables", L"dk", nullptr, &Variables.dk},
     {L"Variables", L"n", nullptr, &Variables.n},
 };
-
-wchar_t* ProgramDirectory(wchar_t* buffer) {
-    buffer[0] = 0;
-    DWORD length = GetModuleFileNameW(nullptr, buffer, kPathChars);
-    // A full buffer means the path was cut: refuse it rather than use a
-    // neighbouring directory.
-    if (length == 0 || length >= (DWORD)kPathChars) {
-        buffer[0] = 0;
-        return buffer;
-    }
-    buffer[length] = 0;
-    wchar_t* slash = wcsrchr(buffer, L'\\');
-    if (slash)
-        slash[1] = 0;
-    else
-        buffer[0] = 0;
-    return buffer;
-}
 
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
@@ -104,7 +86,7 @@ void SaveSettings() {
         if (key.integer)
             FormatHex32((unsigned int)*key.integer, text);
         else
-            FormatReal(key.real, text, 8, 0);
+            FormatRealSized(key.real, text, 8, 0);
         WideFromAnsi(text, wide, 128);
         WritePrivateProfileStringW(key.section, key.key, wide, path);
     }

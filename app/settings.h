@@ -5,10 +5,7 @@
 #include <windows.h>
 
 #include "app/settingstext.h"
-
-// Room for the platform's longest path (MAX_PATH) with a file name appended.
-// A program path that does not fit is refused, never cut.
-const int kPathChars = MAX_PATH + 16;
+#include "winbase/programpath.h"
 
 // Fills Data and the eleven stored variables from the settings file when it
 // exists and can be read; otherwise every value keeps its start-up value.
@@ -18,11 +15,6 @@ void LoadSettings();
 
 // Writes the fourteen keys, [Data] first, then [Variables].
 void SaveSettings();
-
-// The directory of the program file, ending in a backslash, into buffer
-// (kPathChars wide characters). When the path does not fit, buffer is left
-// empty. Returns buffer.
-wchar_t* ProgramDirectory(wchar_t* buffer);
 
 // The full path of the settings file into buffer (kPathChars); false, with
 // buffer empty, when the path would not fit.

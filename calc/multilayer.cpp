@@ -15,22 +15,28 @@
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
-static const short k2 = 2;
-static const short k3 = 3;
-static const short k9 = 9;
-static const short k10 = 10;
-static const short k100 = 100;
+// The mean diameter lies half the winding's thickness beyond the former.
+static const short kMeanDiameterDivisor = 2;
+// Wheeler's denominator 3 D + 9 l + 10 b, and its 400 taken under the root
+// of the turns as 2^2 * 100.
+static const short kWheelerDiameterWeight = 3;
+static const short kWheelerLengthWeight = 9;
+static const short kWheelerThicknessWeight = 10;
+static const short kWheelerRootFactor = 2;
+static const short kWheelerRootScale = 100;
 static const double kResistivity4 = 0.000073; // 4 * 0.01825 ohm mm^2/m, per mm
 static const double kThicknessStart = 1;
 static const double kThicknessStep = 1;
 
 // dk = D, w = N and dw from the current d, l, b and Induct.
 static void MultilayerWinding() {
-    Variables.dk = Store64((long double)Variables.b / k2 + Variables.d);
+    Variables.dk = Store64((long double)Variables.b / kMeanDiameterDivisor + Variables.d);
     const long double D = Variables.dk;
     Variables.w = Store64(
-        k2 * X87Sqrt((k3 * D + k9 * (long double)Variables.l + k10 * (long double)Variables.b) /
-                     (X87Pi() * (D * D)) * Variables.Induct * k100));
+        kWheelerRootFactor *
+        X87Sqrt((kWheelerDiameterWeight * D + kWheelerLengthWeight * (long double)Variables.l +
+                 kWheelerThicknessWeight * (long double)Variables.b) /
+                (X87Pi() * (D * D)) * Variables.Induct * kWheelerRootScale));
     Variables.dw = Store64(X87Sqrt((long double)Variables.l * Variables.b / Variables.w));
 }
 

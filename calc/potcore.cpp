@@ -16,8 +16,9 @@
 
 static const double kFirstFamilyK = 2.5;
 static const double kSecondFamilyK = 19.74;
-static const short k100 = 100;
-static const short k1 = 1;
+// N = 100 * sqrt(...), and the 1 over each length of the path sums.
+static const short kTurnsScale = 100;
+static const short kReciprocalNumerator = 1;
 
 void CalcPotCoreTurns(EngineDialog dialog) {
     ResetFloatState();
@@ -28,17 +29,19 @@ void CalcPotCoreTurns(EngineDialog dialog) {
     const long double h = Variables.h, b = Variables.b;
     const long double S1 = d * d + dk * dk;
     const long double S2 = l * l + dw * dw;
-    const long double T1 = X87Ln(S1 / S2) * (k1 / (h - b));
-    const long double T2 = (k1 / (l * l - dw * dw) + k1 / (d * d - dk * dk)) * (h + b);
+    const long double T1 = X87Ln(S1 / S2) * (kReciprocalNumerator / (h - b));
+    const long double T2 =
+        (kReciprocalNumerator / (l * l - dw * dw) + kReciprocalNumerator / (d * d - dk * dk)) *
+        (h + b);
     const long double X = (T1 + T2) * Variables.Induct / Variables.n;
-    Variables.w = Store64(X87Sqrt(X / K) * k100);
+    Variables.w = Store64(X87Sqrt(X / K) * kTurnsScale);
 
     char line[kLineSize] = "";
     char caption[kLineSize];
     EngineLoadString(kStrCoreLabel, caption, kLineSize);
-    AppendPiece(line, caption);
+    AppendText(line, caption);
     EngineGetControlText(dialog, core, caption, kLineSize);
-    AppendPiece(line, caption);
+    AppendText(line, caption);
     EngineAppendLine(line);
     SettleOutput(&Variables.w, kStrTurns);
 }

@@ -20,28 +20,19 @@ const char* const kNoSolutionTexts[] = {
 
 static const char kUndefinedText[] = "не определено";
 
-void ShownNumberText(double value, int places, char* out) {
-    char full[kLineSize];
-    FormatReal(&value, full, 8, 0);
-    RoundToPlaces(full, out, places, 0);
+void ShownNumberText(double value, int places, char (&out)[kLineSize]) {
+    char full[kRealTextSize];
+    FormatRealSized(&value, full, 8, 0);
+    RoundToPlacesSized(full, out, places, 0);
     ResetFloatState(); // the conversion may leave another rounding mode behind
 }
 
-void AppendPiece(char* line, const char* piece) {
-    int used = 0;
-    while (used < kLineSize - 1 && line[used])
-        ++used;
-    while (used < kLineSize - 1 && *piece)
-        line[used++] = *piece++;
-    line[used] = 0;
-}
-
-static void AppendStringPiece(char* line, int id) {
+static void AppendStringPiece(char (&line)[kLineSize], int id) {
     if (id == 0)
         return;
     char text[kLineSize];
     EngineLoadString(id, text, kLineSize);
-    AppendPiece(line, text);
+    AppendText(line, text);
 }
 
 void AppendValueLine(int labelId, double value, int places, int unitId) {
@@ -50,10 +41,10 @@ void AppendValueLine(int labelId, double value, int places, int unitId) {
     if (IsFiniteReal(value)) {
         char number[kLineSize];
         ShownNumberText(value, places, number);
-        AppendPiece(line, number);
+        AppendText(line, number);
         AppendStringPiece(line, unitId);
     } else {
-        AppendPiece(line, kUndefinedText);
+        AppendText(line, kUndefinedText);
         CalcResultValid = 0;
     }
     EngineAppendLine(line);
@@ -70,8 +61,8 @@ void AppendTurnsLine(double w) {
     EngineLoadString(kStrTurns, label, kLineSize);
     if (!IsFiniteReal(w)) {
         char line[kLineSize] = "";
-        AppendPiece(line, label);
-        AppendPiece(line, kUndefinedText);
+        AppendText(line, label);
+        AppendText(line, kUndefinedText);
         BlankStatusBar2();
         EngineAppendLine(line);
         CalcResultValid = 0;
@@ -81,8 +72,8 @@ void AppendTurnsLine(double w) {
     EngineSetStatusText(1, number);
     EngineSetStatusText(0, label);
     char line[kLineSize] = "";
-    AppendPiece(line, label);
-    AppendPiece(line, number);
+    AppendText(line, label);
+    AppendText(line, number);
     EngineAppendLine(line);
 }
 
@@ -97,7 +88,7 @@ int SettleOutput(double* field, int labelId) {
     *field = 0;
     char line[kLineSize] = "";
     AppendStringPiece(line, labelId);
-    AppendPiece(line, kUndefinedText);
+    AppendText(line, kUndefinedText);
     EngineAppendLine(line);
     CalcResultValid = 0;
     return 0;

@@ -4,14 +4,11 @@
 // no solution. Every text is cut to the 128-byte line buffer.
 #pragma once
 
-enum { kLineSize = 128 };
+#include "base/boundedtext.h"
 
 // Number text of a value shown with `places` places: FormatReal with 8 places
 // and keepZeros 0, passed through RoundToPlaces with `places`, keepZeros 0.
-void ShownNumberText(double value, int places, char* out);
-
-// Copies `piece` onto the end of `line` (kLineSize bytes), cutting at 127 characters.
-void AppendPiece(char* line, const char* piece);
+void ShownNumberText(double value, int places, char (&out)[kLineSize]);
 
 // Label string, the number text and the unit string (0 = none). A value that
 // is not a finite number shows the label and "не определено" instead.

@@ -11,12 +11,17 @@
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
-static const double k045 = 0.45;
-static const double k1000 = 1000;
-static const double k00001 = 0.0001;
-static const short k12 = 12;
-static const short k4 = 4;
-static const short k2 = 2;
+// Wheeler's formula in millimetres and microhenries: the diameter term 0.45
+// beside l / D, and the scale 1000 of its denominator.
+static const double kWheelerFormFactor = 0.45;
+static const double kWheelerScale = 1000;
+// Pitch correction ((12 - r) / 4) * (r - 1) * D * w * 0.0001: zero at the
+// pitch ratios 1 and 12.
+static const double kPitchCorrectionScale = 0.0001;
+static const short kPitchCorrectionTopRatio = 12;
+static const short kPitchCorrectionDivisor = 4;
+// The half angle pi / 2 / n of a regular polygon of n sides.
+static const short kPolygonHalfAngleDivisor = 2;
 
 static const double kTurnStep = 0.0001; // close-wound turns and wire diameter
 static const double kPitchedStart = 0.1;
@@ -25,14 +30,15 @@ static const double kPitchedStep = 0.1;
 // cos^2(pi / 2 / n): the diameter factor of a regular polygon of n sides
 // (the mean of its circumscribed and inscribed diameters over the first).
 static long double PolygonFactor(double n) {
-    const long double c = X87Cos(X87Pi() / k2 / n);
+    const long double c = X87Cos(X87Pi() / kPolygonHalfAngleDivisor / n);
     return c * c;
 }
 
 // Pitch correction ((12 - r) / 4) * (r - 1) * D * w * 0.0001, r = h / dw.
 static long double PitchCorrection(double D, double w) {
     const long double r = (long double)Variables.h / Variables.dw;
-    return ((k12 - r) / k4) * (r - 1) * D * w * k00001;
+    return ((kPitchCorrectionTopRatio - r) / kPitchCorrectionDivisor) * (r - 1) * D * w *
+           kPitchCorrectionScale;
 }
 
 void CalcSingleLayerInductance(EngineDialog) {
@@ -43,7 +49,8 @@ void CalcSingleLayerInductance(EngineDialog) {
     if (form == 114)
         Variables.dk = Store64(PolygonFactor(Variables.n) * Variables.dk);
     const long double D = Variables.dk;
-    long double L = (long double)Variables.w * Variables.w * D / ((Variables.l / D + k045) * k1000);
+    long double L = (long double)Variables.w * Variables.w * D /
+                    ((Variables.l / D + kWheelerFormFactor) * kWheelerScale);
     if (form == 113 || form == 114)
         L = L + PitchCorrection(Variables.dk, Variables.w);
     Variables.Induct = Store64(L);
@@ -58,8 +65,8 @@ static int CloseWoundTurnsStep(double x, void*) {
     Variables.w = x;
     Variables.l = Store64((long double)x * Variables.dw);
     const long double D = Variables.dk;
-    const long double L =
-        (long double)Variables.w * Variables.w * D / ((Variables.l / D + k045) * k1000);
+    const long double L = (long double)Variables.w * Variables.w * D /
+                          ((Variables.l / D + kWheelerFormFactor) * kWheelerScale);
     return L > Variables.Induct;
 }
 
@@ -108,7 +115,8 @@ static int CloseWoundWireStep(double x, void*) {
     Variables.dw = x;
     Variables.dk = Store64((long double)Variables.d + x);
     const long double D = Variables.dk;
-    Variables.w = Store64(X87Sqrt((Variables.l / D + k045) * Variables.Induct * k1000 / D));
+    Variables.w = Store64(
+        X87Sqrt((Variables.l / D + kWheelerFormFactor) * Variables.Induct * kWheelerScale / D));
     return (long double)Variables.w * Variables.dw > Variables.l;
 }
 
@@ -167,9 +175,9 @@ static int PitchedTurnsStep(double x, void*) {
     Variables.w = x;
     Variables.l = Store64((long double)x * Variables.h + Variables.dw);
     const long double D = Variables.dk;
-    Variables.Aux =
-        Store64(1.0L / ((Variables.l / D + k045) * k1000) * D * Variables.w * Variables.w +
-                PitchPerTurn * Variables.w * k00001);
+    Variables.Aux = Store64(1.0L / ((Variables.l / D + kWheelerFormFactor) * kWheelerScale) * D *
+                                Variables.w * Variables.w +
+                            PitchPerTurn * Variables.w * kPitchCorrectionScale);
     return Variables.Aux > Variables.Induct;
 }
 
@@ -187,7 +195,8 @@ static void RunPitchedTurns(EngineDialog dialog, int stepwise) {
     Variables.dk = Store64(D);
     {
         const long double r = (long double)Variables.h / Variables.dw;
-        PitchPerTurn = ((k12 - r) / k4) * (r - 1) * Variables.dk;
+        PitchPerTurn =
+            ((kPitchCorrectionTopRatio - r) / kPitchCorrectionDivisor) * (r - 1) * Variables.dk;
     }
     double x;
     uint64_t k;

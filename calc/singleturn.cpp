@@ -9,15 +9,18 @@
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
-static const double k00002 = 0.0002;
-static const double k8 = 8;
-static const double k175 = 1.75;
+// The loop formula 0.0002 * pi * D * (ln(8 D / dw) - 1.75): its scale, the
+// factor inside the logarithm and the offset after it.
+static const double kLoopScale = 0.0002;
+static const double kLoopLogFactor = 8;
+static const double kLoopLogOffset = 1.75;
 static const double kDiameterStart = 0.01;
 static const double kDiameterStep = 0.01;
 
 // The loop's inductance for turn diameter D and wire diameter dw.
 static long double LoopInductance(double D, double dw) {
-    return (X87Ln((long double)D / dw * k8) - k175) * D * k00002 * X87Pi();
+    return (X87Ln((long double)D / dw * kLoopLogFactor) - kLoopLogOffset) * D * kLoopScale *
+           X87Pi();
 }
 
 void CalcTurnInductance(EngineDialog) {

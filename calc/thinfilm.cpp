@@ -12,19 +12,27 @@
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
-static const double k8 = 8;
-static const double k64 = 6.4;
-static const double k10000 = 10000;
-static const double k06 = 0.6;
+// Spiral 0: L = N^(5/3) * ln(8 rho) * A * 6.4 / 10000, and N from L with the
+// inverse power 3/5.
+static const double kSpiral0LogFactor = 8;
+static const double kSpiral0Coefficient = 6.4;
+static const double kSpiral0Scale = 10000;
+static const double kSpiral0TurnsExponent = 0.6;
 static const double kFiveThirds = 1.6666666666666667;
-static const double k0005 = 0.005;
-static const double k0224 = 0.224;
-static const double k05 = 0.5;
-static const double k00002 = 0.0002;
+// Spiral 1, Wheeler's flat spiral in the ratio rho: weights 4 and 11 of the
+// denominator 4 rho + 11 and the scale 0.005.
+static const double kSpiral1Scale = 0.005;
+static const short kSpiral1RatioWeight = 4;
+static const short kSpiral1WidthWeight = 11;
+// The pitch of a spiral, (d - dk) / (2 N - 1): two conductor edges per turn.
+static const short kPitchTurnsFactor = 2;
+// The straight conductor, 0.0002 l (ln(4 l / b) + 0.5 + 0.224 b / (2 l)).
+static const double kStripWidthTerm = 0.224;
+static const double kStripLogOffset = 0.5;
+static const double kStripScale = 0.0002;
+static const short kStripWidthDivisor = 2;
+static const short kStripLogFactor = 4;
 static const double kLengthStep = 0.01;
-static const short k2 = 2;
-static const short k4 = 4;
-static const short k11 = 11;
 
 long double Power(long double x, long double y) {
     if (y == 0)
@@ -48,8 +56,8 @@ static long double SpiralRatio() {
 
 // The closing steps of both spiral searches: pitch line, status bar, turn line.
 static void FinishSpiral() {
-    Variables.Aux =
-        Store64(((long double)Variables.d - Variables.dk) / ((long double)Variables.w * k2 - 1));
+    Variables.Aux = Store64(((long double)Variables.d - Variables.dk) /
+                            ((long double)Variables.w * kPitchTurnsFactor - 1));
     if (!SettleOutput(&Variables.w, kStrTurns)) {
         Variables.Aux = 0;
         BlankStatusBar2();
@@ -65,7 +73,8 @@ void CalcSpiral0Inductance(EngineDialog) {
     CalcResultValid = 1;
     const long double rho = SpiralRatio(), A = SpiralSum();
     Variables.Induct =
-        Store64(Power(Variables.w, kFiveThirds) * (X87Ln(rho * k8) * A) * k64 / k10000);
+        Store64(Power(Variables.w, kFiveThirds) * (X87Ln(rho * kSpiral0LogFactor) * A) *
+                kSpiral0Coefficient / kSpiral0Scale);
     if (SettleOutput(&Variables.Induct, kStrInductance))
         AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
 }
@@ -74,8 +83,9 @@ void CalcSpiral0Turns(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const long double rho = SpiralRatio(), A = SpiralSum();
-    const long double S = Variables.Induct * (long double)k10000 / (X87Ln(rho * k8) * (A * k64));
-    Variables.w = Store64(Power(S, k06));
+    const long double S = Variables.Induct * (long double)kSpiral0Scale /
+                          (X87Ln(rho * kSpiral0LogFactor) * (A * kSpiral0Coefficient));
+    Variables.w = Store64(Power(S, kSpiral0TurnsExponent));
     FinishSpiral();
 }
 
@@ -84,7 +94,8 @@ void CalcSpiral1Inductance(EngineDialog) {
     CalcResultValid = 1;
     const long double rho = SpiralRatio(), A = SpiralSum();
     Variables.Induct =
-        Store64((rho * A) / ((rho * k4 + k11) / k0005) * ((long double)Variables.w * Variables.w));
+        Store64((rho * A) / ((rho * kSpiral1RatioWeight + kSpiral1WidthWeight) / kSpiral1Scale) *
+                ((long double)Variables.w * Variables.w));
     if (SettleOutput(&Variables.Induct, kStrInductance))
         AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
 }
@@ -93,7 +104,8 @@ void CalcSpiral1Turns(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const long double rho = SpiralRatio(), A = SpiralSum();
-    Variables.w = Store64(X87Sqrt((rho * k4 + k11) * Variables.Induct / (rho * A * k0005)));
+    Variables.w = Store64(X87Sqrt((rho * kSpiral1RatioWeight + kSpiral1WidthWeight) *
+                                  Variables.Induct / (rho * A * kSpiral1Scale)));
     FinishSpiral();
 }
 
@@ -101,7 +113,9 @@ void CalcStripInductance(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const long double l = Variables.l, b = Variables.b;
-    Variables.Induct = Store64(((b / l / k2 * k0224 + k05) + X87Ln(l * k4 / b)) * l * k00002);
+    Variables.Induct = Store64(((b / l / kStripWidthDivisor * kStripWidthTerm + kStripLogOffset) +
+                                X87Ln(l * kStripLogFactor / b)) *
+                               l * kStripScale);
     if (SettleOutput(&Variables.Induct, kStrInductance))
         AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
 }
@@ -110,7 +124,10 @@ void CalcStripInductance(EngineDialog) {
 static int StripLengthStep(double x, void*) {
     Variables.h = x;
     const long double h = x, b = Variables.b;
-    const long double L = ((b / (h * k2) * k0224 + X87Ln(h * k4 / b)) + k05) * h * k00002;
+    const long double L =
+        ((b / (h * kStripWidthDivisor) * kStripWidthTerm + X87Ln(h * kStripLogFactor / b)) +
+         kStripLogOffset) *
+        h * kStripScale;
     return L > Variables.Induct;
 }
 

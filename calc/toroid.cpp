@@ -9,24 +9,29 @@
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
-static const double k175 = 1.75;
-static const double k00002 = 0.0002;
-static const double k00004 = 0.0004;
-static const short k2 = 2;
-static const short k4 = 4;
-static const short k100 = 100;
+// Below this diameter ratio the logarithm gives way to its series term.
+static const double kSeriesRatioLimit = 1.75;
+// The inductance scales of the logarithm form and of the series form
+// (twice the first, the series term's factor 2 folded in).
+static const double kLogFormulaScale = 0.0002;
+static const double kSeriesFormulaScale = 0.0004;
+// The turns from the inductance: the scales as mantissa / 100^2, so that
+// the root gives the mantissa under it and 100 outside.
+static const short kLogScaleMantissa = 2;
+static const short kSeriesScaleMantissa = 4;
+static const short kTurnsScale = 100;
 
 void CalcToroidInductance(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const double d = Variables.d, dk = Variables.dk;
     long double L;
-    if ((long double)d / dk < k175)
-        L = k00004 * (((long double)d - dk) / ((long double)d + dk)) * Variables.w * Variables.w *
-            Variables.h * Variables.b;
+    if ((long double)d / dk < kSeriesRatioLimit)
+        L = kSeriesFormulaScale * (((long double)d - dk) / ((long double)d + dk)) * Variables.w *
+            Variables.w * Variables.h * Variables.b;
     else
-        L = k00002 * X87Ln((long double)d / dk) * Variables.w * Variables.w * Variables.h *
-            Variables.b;
+        L = kLogFormulaScale * X87Ln((long double)d / dk) * Variables.w * Variables.w *
+            Variables.h * Variables.b;
     Variables.Induct = Store64(L);
     if (SettleOutput(&Variables.Induct, kStrInductance))
         AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
@@ -37,16 +42,16 @@ void CalcToroidTurns(EngineDialog) {
     CalcResultValid = 1;
     const double d = Variables.d, dk = Variables.dk;
     long double w;
-    if ((long double)d / dk < k175)
+    if ((long double)d / dk < kSeriesRatioLimit)
         w = X87Sqrt(((long double)d + dk) * Variables.Induct /
-                    (((long double)d - dk) *
-                     ((long double)Variables.h * ((long double)Variables.b * k4)))) *
-            k100;
+                    (((long double)d - dk) * ((long double)Variables.h *
+                                              ((long double)Variables.b * kSeriesScaleMantissa)))) *
+            kTurnsScale;
     else
         w = X87Sqrt(Variables.Induct /
                     (X87Ln((long double)d / dk) *
-                     ((long double)Variables.h * ((long double)Variables.b * k2)))) *
-            k100;
+                     ((long double)Variables.h * ((long double)Variables.b * kLogScaleMantissa)))) *
+            kTurnsScale;
     Variables.w = Store64(w);
     SettleOutput(&Variables.w, kStrTurns);
 }

@@ -16,14 +16,12 @@
 #endif
 
 #include "calc/native_io/native_io.h"
+#include "calc/refusals.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
 #include "cli/utf8.h"
 #include "kavreldll/texts.h"
 #include "numtext/numtext.h"
-
-static const char kCheckMessage[] = "Данные введены неверно!";
-static const char kPitchMessage[] = "Шаг между витками должен быть больше диаметра провода!";
 
 // The fields a NAME=VALUE may set (Capacity, Freq and Aux are never inputs).
 static const int kSettable[] = {kVarInduct, kVarD, kVarL,  kVarW, kVarDw,
@@ -263,7 +261,7 @@ static int RunRequest(const CalcEntry* e) {
     for (int i = 0; i < e->inputCount; ++i) {
         const CalcInput* in = &e->inputs[i];
         if (in->checked && !HoldsNonZero(Request.text[in->field]))
-            return Refuse(kCheckMessage, kVariableNames[in->field]);
+            return Refuse(kBadInputText, kVariableNames[in->field]);
     }
     for (int i = 0; i < kVariableCount; ++i)
         *VariableField(i) = 0;
@@ -276,7 +274,7 @@ static int RunRequest(const CalcEntry* e) {
     if (e->mode == 1 && e->point1 == 119)
         Variables.d = Variables.l;
     if (!PassesFieldCheck(e->check))
-        return Refuse(e->check == kCheckPitch ? kPitchMessage : kCheckMessage, 0);
+        return Refuse(e->check == kCheckPitch ? kPitchTooSmallText : kBadInputText, 0);
 
     NativeIoReset();
     NativeIo.coilForm = e->point1;
@@ -293,8 +291,8 @@ static int RunRequest(const CalcEntry* e) {
     }
     if (Request.vars) {
         for (int i = 0; i < kVariableCount; ++i) {
-            char text[128];
-            FormatReal(VariableField(i), text, 8, 0);
+            char text[kRealTextSize];
+            FormatRealSized(VariableField(i), text, 8, 0);
             printf("%s=%s\n", kVariableNames[i], text);
         }
     }

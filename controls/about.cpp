@@ -12,14 +12,15 @@
 #include <shellapi.h>
 #include <string.h>
 
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/version.h"
 #include "controls/about_links.h"
 #include "controls/customdraw.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 
 enum { kVersionLine = 102, kMailLink = 106, kHomeLink = 110 };
 
-static const char kVersionText[] = "KAVREL version 4.1";
+static const char kVersionText[] = KAVREL_VERSION_LINE;
 static const COLORREF kLinkBlue = 0x00FF0000;
 static const COLORREF kPressedOlive = 0x00008080;
 

@@ -1,5 +1,5 @@
 // The About dialog (template "ABOUT" of Kavrel.dll, opened by Help menu
-// command 905): the version line in the main dialog's title font and two
+// command IDM_ABOUT): the version line in the main dialog's title font and two
 // links drawn as hyperlinks by the custom-drawn control module.
 #pragma once
 #include <windows.h>

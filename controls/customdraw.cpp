@@ -2,8 +2,11 @@
 // keeps a private copy of its DrawRecord under the window property
 // "CTRL_STRUCT", and subclasses the button (ControlProc: hover tracking, the
 // hot cursor, double clicks) and its parent (ParentDrawProc: WM_DRAWITEM),
-// each once, keeping the replaced procedure under "OLD_WND_PROC". The parent
+// each once, through the common controls' subclass chain. The parent
 // subclass is shared by all custom-drawn buttons of that parent.
+//
+// The hot cursor is the control's own answer to WM_SETCURSOR: the Button
+// class's cursor, which every button of the process shares, is never changed.
 //
 // States: hot is this module's own notion (HotControl, the one button the
 // mouse is over); pressed comes from the button's selection state in
@@ -13,44 +16,20 @@
 
 #include <stdlib.h>
 
-#include "app/uitext.h"
 #include "controls/drawhelpers.h"
-#include "controls/gdiguard.h"
+#include "winbase/gdiguard.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
 
 HWND HotControl = nullptr;
-HCURSOR SavedClassCursor = nullptr;
 
 static const wchar_t kRecordProp[] = L"CTRL_STRUCT";
-static const wchar_t kOldProcProp[] = L"OLD_WND_PROC";
 
 // BS_OWNERDRAW as bits ORed into a push button's style.
 static const LONG kOwnerDrawBits = 0x0B;
 
 static DrawRecord* RecordOf(HWND window) {
     return (DrawRecord*)GetPropW(window, kRecordProp);
-}
-
-static WNDPROC OldProcOf(HWND window) {
-    return (WNDPROC)GetPropW(window, kOldProcProp);
-}
-
-static LRESULT CallOldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    WNDPROC old = OldProcOf(window);
-    if (!old)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return CallWindowProcW(old, window, message, wParam, lParam);
-}
-
-static WNDPROC CurrentProcOf(HWND window) {
-    return (WNDPROC)GetWindowLongPtrW(window, GWLP_WNDPROC);
-}
-
-// Puts `proc` in front of the window's procedure unless it is there already.
-static void SubclassOnce(HWND window, WNDPROC proc) {
-    if (CurrentProcOf(window) == proc)
-        return;
-    WNDPROC old = (WNDPROC)SetWindowLongPtrW(window, GWLP_WNDPROC, (LONG_PTR)proc);
-    SetPropW(window, kOldProcProp, (HANDLE)old);
 }
 
 static void FreeRecord(HWND window) {
@@ -67,10 +46,7 @@ static void Detach(HWND control) {
     // the bits of another button type would turn it into a different type.
     if ((style & BS_TYPEMASK) == BS_OWNERDRAW)
         SetWindowLongW(control, GWL_STYLE, style ^ kOwnerDrawBits);
-    if (CurrentProcOf(control) == ControlProc) {
-        SetWindowLongPtrW(control, GWLP_WNDPROC, (LONG_PTR)OldProcOf(control));
-        RemovePropW(control, kOldProcProp);
-    }
+    RemoveSubclass(control, ControlProc);
     FreeRecord(control);
 }
 
@@ -84,8 +60,8 @@ int ApplyCustomDraw(HWND control, const DrawRecord* record) {
     SetWindowLongW(control, GWL_STYLE, GetWindowLongW(control, GWL_STYLE) | kOwnerDrawBits);
     HWND parent = GetParent(control);
     if (parent)
-        SubclassOnce(parent, ParentDrawProc);
-    SubclassOnce(control, ControlProc);
+        InstallSubclass(parent, ParentDrawProc);
+    InstallSubclass(control, ControlProc);
     FreeRecord(control);
     DrawRecord* copy = (DrawRecord*)calloc(1, sizeof(DrawRecord));
     if (copy) {
@@ -117,8 +93,6 @@ static void OnMouseMove(HWND window) {
     DrawRecord* record = RecordOf(window);
     if (HotControl || !record)
         return;
-    if (record->HotCursor)
-        SavedClassCursor = SetClassCursor(window, record->HotCursor);
     HotControl = window;
     if (HasHotLook(record))
         InvalidateRect(window, nullptr, FALSE);
@@ -126,8 +100,6 @@ static void OnMouseMove(HWND window) {
 }
 
 static void OnMouseLeave(HWND window) {
-    if (SavedClassCursor)
-        SetClassCursor(window, SavedClassCursor);
     HotControl = nullptr;
     DrawRecord* record = RecordOf(window);
     if (record && HasHotLook(record))
@@ -141,8 +113,23 @@ static void OnDestroy(HWND window) {
     FreeRecord(window);
 }
 
-LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// The mouse over the client area of a control with its own cursor: that
+// cursor, set for this control alone. Elsewhere the window's own answer.
+static bool OnSetCursor(HWND window, LPARAM lParam) {
+    DrawRecord* record = RecordOf(window);
+    if (!record || !record->HotCursor || LOWORD(lParam) != HTCLIENT)
+        return false;
+    SetCursor(record->HotCursor);
+    return true;
+}
+
+LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR) {
     switch (message) {
+    case WM_SETCURSOR:
+        if (OnSetCursor(window, lParam))
+            return TRUE;
+        break;
     case WM_MOUSEMOVE:
         OnMouseMove(window);
         break;
@@ -158,18 +145,12 @@ LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:
         OnDestroy(window);
         break;
-    case WM_NCDESTROY: {
-        // The last message: the replaced procedure gets it, then the window
-        // drops the property, which must not outlive it.
-        LRESULT result = CallOldProc(window, message, wParam, lParam);
-        RemovePropW(window, kOldProcProp);
-        return result;
     }
-    }
-    return CallOldProc(window, message, wParam, lParam);
+    return PassToNext(window, message, wParam, lParam, ControlProc);
 }
 
-LRESULT CALLBACK ParentDrawProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ParentDrawProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
     if (message == WM_DRAWITEM) {
         const DRAWITEMSTRUCT* item = (const DRAWITEMSTRUCT*)lParam;
         if (item && item->CtlType == ODT_BUTTON && RecordOf(item->hwndItem)) {
@@ -177,12 +158,8 @@ LRESULT CALLBACK ParentDrawProc(HWND window, UINT message, WPARAM wParam, LPARAM
             SetBkMode(item->hDC, TRANSPARENT);
             PaintCustomButton(item);
         }
-    } else if (message == WM_NCDESTROY) {
-        LRESULT result = CallOldProc(window, message, wParam, lParam);
-        RemovePropW(window, kOldProcProp);
-        return result;
     }
-    return CallOldProc(window, message, wParam, lParam);
+    return PassToNext(window, message, wParam, lParam, ParentDrawProc);
 }
 
 enum ButtonState { kNormal, kHot, kPressed };

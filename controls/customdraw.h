@@ -4,8 +4,8 @@
 // and while hot its own mouse cursor. The caller fills a DrawRecord and calls
 // ApplyCustomDraw; this module keeps a private copy of the record on the
 // control (window property "CTRL_STRUCT"), subclasses the control for hover
-// tracking, cursor and double clicks and its parent for WM_DRAWITEM (the
-// replaced procedures in the property "OLD_WND_PROC"), and paints the button.
+// tracking, cursor and double clicks and its parent for WM_DRAWITEM (each
+// once, through the common controls' subclass chain), and paints the button.
 #pragma once
 #include <windows.h>
 
@@ -26,7 +26,7 @@ struct DrawRecord {
     COLORREF NormalTextColor; // not set: the system button-text colour
     HFONT NormalFont;         // font in every state unless HotFont is set
     HFONT HotFont;            // font while hot and pressed
-    HCURSOR HotCursor;        // class cursor while the control is hot
+    HCURSOR HotCursor;        // cursor while the mouse is over the control
     DWORD Reserved;           // never read; leave zero
     HBITMAP NormalBitmap;     // background when normal
     HBITMAP HotBitmap;        // background when hot and after release
@@ -45,14 +45,17 @@ static_assert(sizeof(DrawRecord) == 60, "DrawRecord is fifteen 32-bit fields");
 int ApplyCustomDraw(HWND control, const DrawRecord* record);
 
 // Subclass procedure of a custom-drawn control: hover tracking, the hot
-// cursor, double clicks as two presses, cleanup on destroy. Every message is
-// passed on to the replaced procedure.
-LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// cursor (its answer to WM_SETCURSOR over the client area), double clicks as
+// two presses, cleanup on destroy. Every other message, and these too except
+// a cursor it sets, is passed on to the procedure below.
+LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                             DWORD_PTR data);
 
 // Subclass procedure of a custom-drawn control's parent (one per parent,
 // shared by all its custom-drawn controls): paints the custom-drawn buttons
-// on WM_DRAWITEM, then passes every message on to the replaced procedure.
-LRESULT CALLBACK ParentDrawProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// on WM_DRAWITEM, then passes every message on to the procedure below.
+LRESULT CALLBACK ParentDrawProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR id, DWORD_PTR data);
 
 // Paints one custom-drawn button from its record, for the state the
 // DRAWITEMSTRUCT describes. Does nothing for a control without a record.
@@ -60,6 +63,3 @@ void PaintCustomButton(const DRAWITEMSTRUCT* item);
 
 // The custom-drawn control that the mouse is over, or null (at most one).
 extern HWND HotControl;
-// The button class cursor saved when a control with a HotCursor became hot;
-// put back when the mouse leaves. Null until the first such save.
-extern HCURSOR SavedClassCursor;

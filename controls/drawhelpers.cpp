@@ -2,10 +2,10 @@
 // the button's edge, and an icon centred in a rectangle, normally or as the
 // grey silhouette of a disabled button. Everything created here is deleted
 // and everything selected into the caller's device context is put back
-// before returning (the scope guards of controls/gdiguard.h).
+// before returning (the scope guards of winbase/gdiguard.h).
 #include "controls/drawhelpers.h"
 
-#include "controls/gdiguard.h"
+#include "winbase/gdiguard.h"
 
 void BlitFaceBitmap(HDC dc, const RECT* rect, HBITMAP bitmap) {
     RECT face = *rect;

@@ -5,19 +5,11 @@
 // its low byte, or a Cyrillic letter such as U+0430 would pass as a "0".
 #include "controls/numfilter.h"
 
-#include "app/uitext.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
 
 #include <stdlib.h>
 #include <string.h>
-
-FilteredField FilteredFields[kFilteredFieldCount] = {};
-
-static WNDPROC FindOldProc(HWND window) {
-    for (const FilteredField& field : FilteredFields)
-        if (field.Handle == window)
-            return field.OldProc;
-    return nullptr;
-}
 
 // True when the field's whole text holds a point.
 static bool TextHasPoint(HWND window) {
@@ -51,26 +43,13 @@ static bool CharacterAllowed(HWND window, WPARAM code) {
     return false;
 }
 
-LRESULT CALLBACK NumericEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK NumericEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) {
     if (message == WM_CHAR && !CharacterAllowed(window, wParam))
         return 0;
-    WNDPROC old = FindOldProc(window);
-    if (!old)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return CallWindowProcW(old, window, message, wParam, lParam);
+    return PassToNext(window, message, wParam, lParam, NumericEditProc);
 }
 
-WNDPROC InstallNumericFilter(int slot, HWND edit) {
-    if (slot < 0 || slot >= kFilteredFieldCount || !edit)
-        return nullptr;
-    WNDPROC current = (WNDPROC)GetWindowLongPtrW(edit, GWLP_WNDPROC);
-    // Installing twice on one edit keeps the edit's own procedure as the old
-    // one, so the filter never ends up calling itself.
-    WNDPROC old = current == NumericEditProc ? FindOldProc(edit) : current;
-    // The pair is in place before the first message reaches the new procedure.
-    FilteredFields[slot].Handle = edit;
-    FilteredFields[slot].OldProc = old;
-    if (current != NumericEditProc)
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, (LONG_PTR)NumericEditProc);
-    return old;
+bool InstallNumericFilter(HWND edit) {
+    return InstallSubclass(edit, NumericEditProc);
 }

@@ -8,7 +8,7 @@
 
 #include <string.h>
 
-#include "controls/gdiguard.h"
+#include "winbase/gdiguard.h"
 #include "controls/textureimage.h"
 
 static HBITMAP BitmapFromImage(HDC screen, const TextureImage* image) {

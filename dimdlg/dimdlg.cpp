@@ -7,9 +7,6 @@
 // open; OK hands over to RunCalculation, which closes it when it succeeds.
 #include "dimdlg/dimdlg.h"
 
-#include "app/modes.h"
-#include "app/shell.h"
-#include "app/uitext.h"
 #include "calc/variables.h"
 #include "controls/customdraw.h"
 #include "controls/numfilter.h"
@@ -17,6 +14,10 @@
 #include "dimdlg/dispatch.h"
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
+#include "shell/records.h"
+#include "shell/resourcetext.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 DimensionControl DimensionControls[kDimensionControlCount];
 
@@ -493,10 +494,8 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     GetWindowSize(dialog, &size);
     LayOut(dialog, outer, size);
 
-    for (int i = 0; i < 7; i++) {
-        DimensionControl& edit = DimensionControls[kFirstEditEntry + i];
-        edit.OldProc = InstallNumericFilter(2 + i, edit.Handle);
-    }
+    for (int i = 0; i < 7; i++)
+        InstallNumericFilter(DimensionControls[kFirstEditEntry + i].Handle);
 
     ShowRows(dialog);
     ApplyOptionsAtOpening(dialog);
@@ -525,38 +524,11 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
 
 } // namespace
 
-void FocusAndSelect(HWND control) {
-    SetFocus(control);
-    SendMessageW(control, EM_SETSEL, 0, -1);
-}
-
 void FillDimensionControlTable(HWND dialog) {
     for (int i = 0; i < kDimensionControlCount; i++) {
         DimensionControls[i].Id = kControlIds[i];
         DimensionControls[i].Handle = GetDlgItem(dialog, kControlIds[i]);
-        DimensionControls[i].OldProc = nullptr;
     }
-}
-
-void GetWindowSize(HWND window, SIZE* size) {
-    RECT r;
-    GetWindowRect(window, &r);
-    size->cx = r.right - r.left;
-    size->cy = r.bottom - r.top;
-}
-
-// Floor division, so that a window wider than the screen is placed at the
-// rounded-down (negative) coordinate.
-static int HalfDown(int value) {
-    return value >= 0 ? value / 2 : -((-value + 1) / 2);
-}
-
-void CenterWindow(HWND window) {
-    SIZE size;
-    GetWindowSize(window, &size);
-    int x = HalfDown(GetSystemMetrics(SM_CXSCREEN) - size.cx);
-    int y = HalfDown(GetSystemMetrics(SM_CYSCREEN) - size.cy);
-    MoveWindow(window, x, y, size.cx, size.cy, TRUE);
 }
 
 void SuggestInnerDiameter(HWND dialog, WPARAM wParam, LPARAM lParam) {

@@ -7,11 +7,9 @@
 #pragma once
 #include <windows.h>
 
-// One control of the dimension dialog. OldProc is kept for the seven value
-// edits only: the procedure that the numeric input filter replaced.
+// One control of the dimension dialog.
 struct DimensionControl {
     HWND Handle;
-    WNDPROC OldProc;
     int Id;
 };
 // Labels and unit labels (102, 104, 105, ... 120), the seven edits (103, 106,
@@ -25,14 +23,6 @@ INT_PTR CALLBACK DimensionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 // Writes the 27 ids into the control table and fetches their handles.
 void FillDimensionControlTable(HWND dialog);
-// Moves the window so that it sits in the middle of the primary screen
-// (rounding down; a window larger than the screen gets negative coordinates).
-void CenterWindow(HWND window);
-// Width and height of the window's outer rectangle.
-void GetWindowSize(HWND window, SIZE* size);
 // Row 2 of the thin-film spiral proposes an inner diameter from row 1 each
 // time it gains the focus (0.362 x outer for option 0, 0.4 x for option 1).
 void SuggestInnerDiameter(HWND dialog, WPARAM wParam, LPARAM lParam);
-
-// Gives a control the keyboard focus and selects its whole text.
-void FocusAndSelect(HWND control);

@@ -7,21 +7,17 @@
 // the turn count line, close the dialog.
 #include "dimdlg/dispatch.h"
 
-#include "app/resultslog.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/boundedtext.h"
+#include "calc/refusals.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
-#include "dimdlg/dimdlg.h"
 #include "dimdlg/fields.h"
-
-#include <string.h>
+#include "shell/records.h"
+#include "shell/resultslog.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 namespace {
-
-const char kCheckMessage[] = "Данные введены неверно!";
-const char kPitchMessage[] = "Шаг между витками должен быть больше диаметра провода!";
-const char kCaption[] = "Kavrel";
 
 int EditOfRow(int row) {
     return 100 + 3 * row;
@@ -117,7 +113,7 @@ bool RowOneIsB() {
 }
 
 void RefuseRow(HWND dialog, int edit) {
-    MessageBoxExAnsi(dialog, kCheckMessage, kCaption, MB_ICONERROR, 0);
+    MessageBoxExAnsi(dialog, kBadInputText, kMessageCaption, MB_ICONERROR, 0);
     FocusAndSelect(GetDlgItem(dialog, edit));
 }
 
@@ -130,7 +126,7 @@ bool RowsAccepted(HWND dialog, const CalcEntry* entry) {
         const CalcInput* input = InputOfRow(entry, row);
         if (row > 1 && !(input && input->checked))
             continue;
-        if (!ValidateField(GetDlgItem(dialog, edit), kCheckMessage, 0)) {
+        if (!ValidateField(GetDlgItem(dialog, edit), kBadInputText, 0)) {
             RefuseRow(dialog, edit);
             return false;
         }
@@ -144,20 +140,9 @@ bool FieldsCompare(HWND dialog, const CalcEntry* entry) {
     if (entry->check == kCheckNone || PassesFieldCheck(entry->check))
         return true;
     bool pitch = entry->check == kCheckPitch;
-    MessageBoxAnsi(nullptr, pitch ? kPitchMessage : kCheckMessage, kCaption, MB_OK);
+    MessageBoxAnsi(nullptr, pitch ? kPitchTooSmallText : kBadInputText, kMessageCaption, MB_OK);
     FocusAndSelect(GetDlgItem(dialog, pitch ? 109 : 106));
     return false;
-}
-
-// Appends `text` to `buffer` (size bytes, always terminated, cut to fit).
-void Append(char* buffer, int size, const char* text) {
-    int used = (int)strlen(buffer);
-    int room = size - 1 - used;
-    int n = (int)strlen(text);
-    if (n > room)
-        n = room > 0 ? room : 0;
-    memcpy(buffer + used, text, n);
-    buffer[used + n] = 0;
 }
 
 bool EndsRow(int id) {
@@ -188,23 +173,23 @@ void AppendParameterBlock(HWND dialog, int last) {
         if (!(id == 113 && Data.Page == 1 && Data.Point1 == 116)) {
             char text[32];
             GetDlgItemTextAnsi(dialog, id, text, sizeof text);
-            Append(block, sizeof block, "  ");
-            Append(block, sizeof block, text);
+            AppendText(block, "  ");
+            AppendText(block, text);
         }
         if (EndsRow(id))
-            Append(block, sizeof block, "\r\n  ");
+            AppendText(block, "\r\n  ");
     }
     if (Data.Point1 == 119 && Data.Page == 0) {
         static const int kOptionNames[3] = {2045, 2046, 2066};
         if (Data.Point2 >= 0 && Data.Point2 <= 2) {
             char name[32];
             LoadStringAnsi(ResourceLibrary, kOptionNames[Data.Point2], name, sizeof name);
-            Append(block, sizeof block, "  ");
-            Append(block, sizeof block, name);
-            Append(block, sizeof block, "\r\n");
+            AppendText(block, "  ");
+            AppendText(block, name);
+            AppendText(block, "\r\n");
         }
     } else if (Data.Point1 == 117 || Data.Point1 == 118) {
-        Append(block, sizeof block, "\r\n");
+        AppendText(block, "\r\n");
     }
     AppendResultLine(block);
 }

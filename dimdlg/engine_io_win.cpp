@@ -5,11 +5,11 @@
 // dialog whose handle the engine passes back.
 #include "calc/engine_io.h"
 
-#include "app/menustatus.h"
-#include "app/resultslog.h"
-#include "app/shell.h"
-#include "app/uitext.h"
 #include "dimdlg/fields.h"
+#include "shell/records.h"
+#include "shell/resultslog.h"
+#include "shell/statusbar.h"
+#include "winbase/uitext.h"
 
 void EngineAppendLine(const char* text) {
     AppendResultLine(text);

@@ -4,10 +4,12 @@
 // operations on the dimension dialog's seven row edits.
 #include "dimdlg/fields.h"
 
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/boundedtext.h"
 #include "dimdlg/fieldtext.h"
 #include "numtext/numtext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
+#include "winbase/windowhelpers.h"
 
 // The edits of rows 1 to 7 of the dimension dialog, three ids apart.
 static const int kFirstRowEdit = 103;
@@ -15,29 +17,28 @@ static const int kLastRowEdit = 121;
 static const int kRowStep = 3;
 
 int ValidateField(HWND field, const char* message, int complain) {
-    char text[128];
+    char text[kLineSize];
     GetWindowTextAnsi(field, text, sizeof text);
     for (const char* c = text; *c; ++c)
         if (*c != '0' && *c != '.')
             return 1;
     if (complain == 1) {
-        MessageBoxExAnsi(field, message, "Kavrel", MB_ICONERROR | MB_OK, 0);
-        SetFocus(field);
-        SendMessageW(field, EM_SETSEL, 0, -1);
+        MessageBoxExAnsi(field, message, kMessageCaption, MB_ICONERROR | MB_OK, 0);
+        FocusAndSelect(field);
     }
     return 0;
 }
 
 void ShowRealField(HWND dialog, int id, const double* value) {
-    char full[128];
-    char shown[128];
-    FormatReal(value, full, 8, 0);
-    RoundToPlaces(full, shown, 5, 0);
+    char full[kRealTextSize];
+    char shown[kRealTextSize];
+    FormatRealSized(value, full, 8, 0);
+    RoundToPlacesSized(full, shown, 5, 0);
     SetDlgItemTextAnsi(dialog, id, shown);
 }
 
 void ReadRealField(HWND dialog, int id, double* value) {
-    char text[128];
+    char text[kLineSize];
     GetDlgItemTextAnsi(dialog, id, text, sizeof text);
     ParseReal(text, value);
 }
@@ -48,14 +49,14 @@ void EnableDimensionEdits(HWND dialog, int enable) {
 }
 
 int FillFieldsFromString(HWND dialog, int stringId) {
-    char text[128];
+    char text[kLineSize];
     LoadStringAnsi(ResourceLibrary, stringId, text, sizeof text);
     int p = 1;
     for (int id = kFirstRowEdit; id <= kLastRowEdit; id += kRowStep) {
         int q = FindSubstring(p, text, ";");
         if (q < p) // no further ";": the rows left keep their texts
             break;
-        char piece[128];
+        char piece[kLineSize];
         CopySubstring(text, piece, p - 1, q - p);
         SetDlgItemTextAnsi(dialog, id, piece);
         p = q + 1;

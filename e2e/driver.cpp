@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 
 namespace e2e {
 

@@ -8,7 +8,7 @@
 //
 // Every wait is a bounded poll, so a program that hangs or never shows a
 // window makes a test fail instead of blocking the suite. Texts are handled as
-// CP1251 bytes, the program's own code page, converted at app/uitext.h.
+// CP1251 bytes, the program's own code page, converted at winbase/uitext.h.
 #pragma once
 #include <windows.h>
 

@@ -7,8 +7,8 @@
 #include "kavreldll/circuit.h"
 
 #include <cmath>
-#include <cstring>
 
+#include "base/boundedtext.h"
 #include "numtext/fpu.h"
 #include "numtext/numtext.h"
 
@@ -22,35 +22,19 @@ const long double kPi = 3.14159265358979323846264338327950288L;
 // Reads at most 127 characters of `text` like a field of the program would.
 // False when the value is not a finite number above zero.
 bool ReadPositive(const char* text, long double* value) {
-    char buffer[128] = "";
-    if (text != nullptr) {
-        size_t n = 0;
-        while (n < sizeof buffer - 1 && text[n] != '\0')
-            ++n;
-        std::memcpy(buffer, text, n);
-        buffer[n] = '\0';
-    }
+    char buffer[kLineSize];
+    CopyText(buffer, text);
     double parsed = 0.0;
     ParseReal(buffer, &parsed);
     *value = parsed;
     return std::isfinite(parsed) && parsed > 0.0;
 }
 
-// Copies `text` into `out`, cut to outSize - 1 characters.
-void CopyText(char* out, int outSize, const char* text) {
-    int n = 0;
-    while (n < outSize - 1 && text[n] != '\0') {
-        out[n] = text[n];
-        ++n;
-    }
-    out[n] = '\0';
-}
-
 } // namespace
 
 bool FormatCircuitValue(long double value, char* out, int outSize) {
     if (!std::isfinite(value) || value < 0.000001L || value >= 1e15L) {
-        CopyText(out, outSize, kCircuitOutOfRange);
+        CopyBounded(out, outSize, kCircuitOutOfRange);
         return false;
     }
     // Places for eight significant digits: 10^e <= value < 10^(e+1).
@@ -74,18 +58,18 @@ bool FormatCircuitValue(long double value, char* out, int outSize) {
     // 2500000.2 otherwise).
     long double units = std::roundl(value * scale);
     double shown = static_cast<double>((units + 0.5L) / scale);
-    char text[128];
-    FormatReal(&shown, text, places, 0);
-    CopyText(out, outSize, text);
+    char text[kRealTextSize];
+    FormatRealSized(&shown, text, places, 0);
+    CopyBounded(out, outSize, text);
     return true;
 }
 
 const char* CircuitFrequencyText(const char* capacity, const char* inductance) {
-    static char result[128];
+    static char result[kLineSize];
     ResetFloatState();
     long double c = 0.0L, l = 0.0L;
     if (!ReadPositive(capacity, &c) || !ReadPositive(inductance, &l)) {
-        CopyText(result, sizeof result, kCircuitBadInput);
+        CopyText(result, kCircuitBadInput);
         return result;
     }
     long double f = 1000.0L / (2.0L * kPi * std::sqrt(l * c));
@@ -94,11 +78,11 @@ const char* CircuitFrequencyText(const char* capacity, const char* inductance) {
 }
 
 const char* CircuitReactiveText(const char* value, const char* frequency) {
-    static char result[128];
+    static char result[kLineSize];
     ResetFloatState();
     long double v = 0.0L, f = 0.0L;
     if (!ReadPositive(value, &v) || !ReadPositive(frequency, &f)) {
-        CopyText(result, sizeof result, kCircuitBadInput);
+        CopyText(result, kCircuitBadInput);
         return result;
     }
     long double x = 1000000.0L / (4.0L * kPi * kPi * f * f * v);

@@ -31,8 +31,7 @@ void ParseReal(const char* text, double* result);
 //    e.g. "7.2057594e+16" or "1e+20". ParseReal reads such a text only up to
 //    the "e" (1e+20 comes back as 1), so these values do not survive a
 //    round trip through text.
-// The longest text is 29 bytes with the terminator; `out` of 128 bytes is
-// always enough.
+// The longest text is kRealTextSize bytes with the terminator.
 void FormatReal(const double* value, char* out, int places, int keepZeros);
 
 // Rounds decimal `text` to `places` digits after the point into `out`: the
@@ -46,5 +45,24 @@ void FormatReal(const double* value, char* out, int places, int keepZeros);
 // "nan", the exponent form) are read as the values they stand for, and values
 // that are not finite or of magnitude 2^56 and more are written by FormatReal
 // with `places` places directly, so "inf" stays "inf" and "1.23456789e+20"
-// to 2 places gives "1.23e+20". Every result fits in 128 bytes.
+// to 2 places gives "1.23e+20". Every result fits in kRealTextSize bytes.
 void RoundToPlaces(const char* text, char* out, int places, int keepZeros);
+
+// Room for the longest text FormatReal and RoundToPlaces write: a sign, 17
+// integer digits, the point, 9 places and the terminator. The texts outside
+// the designed range ("-inf", "nan", the exponent form) are shorter.
+enum { kRealTextSize = 29 };
+
+// The forms the program calls: the same conversions into an array whose size
+// they see, so that an array shorter than kRealTextSize does not compile
+// instead of being overrun.
+template <int N>
+inline void FormatRealSized(const double* value, char (&out)[N], int places, int keepZeros) {
+    static_assert(N >= kRealTextSize, "a real's text needs kRealTextSize bytes");
+    FormatReal(value, out, places, keepZeros);
+}
+template <int N>
+inline void RoundToPlacesSized(const char* text, char (&out)[N], int places, int keepZeros) {
+    static_assert(N >= kRealTextSize, "a real's text needs kRealTextSize bytes");
+    RoundToPlaces(text, out, places, keepZeros);
+}

@@ -4,6 +4,12 @@ NATIVE_BUILD="$ROOT/build/native"
 WIN_BUILD="$ROOT/build/win32"
 JOBS="$(nproc)"
 
+# The program's version: the project VERSION in the top CMakeLists.txt, the
+# one place it is set (the build writes it into base/version.h from there).
+kavrel_version() {
+  sed -nE 's/^project\(Kavrel VERSION ([0-9.]+).*/\1/p' "$ROOT/CMakeLists.txt"
+}
+
 # The program runs in its own prefix on the user's display; the tests use a
 # second one (see ensure_test_prefix).
 export WINEPREFIX="$WIN_BUILD/wineprefix"

@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 WIN_BUILD="$(realpath -m "${1:-$WIN_BUILD}")"
 
-VERSION="$(sed -nE 's/^project\(Kavrel VERSION ([0-9.]+).*/\1/p' "$ROOT/CMakeLists.txt")"
+VERSION="$(kavrel_version)"
 [[ -n "$VERSION" ]] || { echo "package: no version in CMakeLists.txt" >&2; exit 1; }
 NAME="Kavrel-$VERSION-win32"
 ZIP="$WIN_BUILD/$NAME.zip"
@@ -28,7 +28,9 @@ for f in Kavrel.exe Kavrel.dll Kavrel.chm; do
 done
 # The read-me in UTF-8 with a byte-order mark and CR LF line ends, which
 # Notepad shows correctly on every Windows, whatever its code page.
-{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$ROOT/scripts/package/README.txt"; } >"$stage/$NAME/README.txt"
+# The version in its first line is the build's.
+{ printf '\xEF\xBB\xBF'; sed "s/@VERSION@/$VERSION/; s/\$/\r/" "$ROOT/scripts/package/README.txt"; } \
+  >"$stage/$NAME/README.txt"
 
 # Fixed time stamps and no extra attributes: the same sources give the same zip.
 TZ=UTC find "$stage/$NAME" -exec touch -d "@$(git -C "$ROOT" log -1 --format=%ct 2>/dev/null || echo 0)" {} +

@@ -55,9 +55,10 @@ run_ctest windows "$WIN_BUILD" xvfb-run -a -s "-screen 0 1280x1024x24"
 WINEPREFIX="$TEST_WINEPREFIX" wineserver -k 2>/dev/null || true
 
 echo "== release package"
+PACKAGE="Kavrel-$(kavrel_version)-win32.zip"
 if "$ROOT/scripts/package.sh" "$WIN_BUILD" >"$WIN_BUILD/package.log" 2>&1 &&
-   [[ $(unzip -Z1 "$WIN_BUILD/Kavrel-4.1-win32.zip" | grep -cE '/(Kavrel\.exe|Kavrel\.dll|Kavrel\.chm|README\.txt)$') == 4 ]]; then
-  summary+=("package: Kavrel-4.1-win32.zip built")
+   [[ $(unzip -Z1 "$WIN_BUILD/$PACKAGE" | grep -cE '/(Kavrel\.exe|Kavrel\.dll|Kavrel\.chm|README\.txt)$') == 4 ]]; then
+  summary+=("package: $PACKAGE built")
 else
   cat "$WIN_BUILD/package.log" >&2
   summary+=("package: FAILED")

@@ -5,9 +5,10 @@
 // field holding no value, and what a missing export, a null result or a
 // result too long for the line give.
 #include "app/circuit.h"
-#include "app/shell.h"
+#include "shell/records.h"
+#include "winbase/programpath.h"
 #include "app/tests/shellfiles_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 
 #include <commctrl.h>

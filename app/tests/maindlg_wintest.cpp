@@ -1,15 +1,18 @@
 // The main dialog under Wine: the first start without a settings file, what
 // the initialisation builds (tabs, popup menu, tooltip, fonts, icon), the
 // close request and what it frees, the etched frame and the owner-drawn tab
-// captions in pixels, the button cursor on activation, and the keys and
-// commands that must not end the program.
+// captions in pixels, the button class cursor that nothing changes, and the
+// keys and commands that must not end the program.
 #include "app/maindlg.h"
-#include "app/shell.h"
+#include "shell/records.h"
+#include "winbase/programpath.h"
 #include "app/tests/mainwin_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
+#include "controls/customdraw.h"
 #include "controls/numfilter.h"
 #include "resources/resource.h"
+#include "winbase/subclass.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -201,51 +204,6 @@ TEST(MainDialogClose, FreesEverythingClosesHelpAndWritesSettings) {
     MainDialog = nullptr;
 }
 
-TEST(DrawFrameLines, DrawsTheOutlineOutwardsWithExactEnds) {
-    const COLORREF kFirst = RGB(255, 0, 0), kSecond = RGB(0, 0, 255), kBack = RGB(0, 0, 0);
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), 40, -30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-    HGDIOBJ pen = GetCurrentObject(dc, OBJ_PEN);
-    DrawFrameLines(dc, kFirst, kSecond, 10, 10, 30, 20, 2);
-    EXPECT_EQ(GetCurrentObject(dc, OBJ_PEN), pen); // the previous pen is back
-
-    // Expected colour of each pixel: pass i draws the rectangle grown by i.
-    auto expected = [&](int x, int y) {
-        COLORREF colour = kBack;
-        for (int i = 0; i < 2; ++i) {
-            int l = 10 - i, t = 10 - i, r = 30 + i, b = 20 + i;
-            if ((y == t && x >= l && x < r) || (x == l && y >= t && y < b))
-                colour = kFirst;
-        }
-        for (int i = 0; i < 2; ++i) {
-            int l = 10 - i, t = 10 - i, r = 30 + i, b = 20 + i;
-            if ((y == b && x >= l && x < r) || (x == r && y >= t && y <= b))
-                colour = kSecond;
-        }
-        return colour;
-    };
-    int wrong = 0;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (GetPixel(dc, x, y) != expected(x, y) && ++wrong < 10)
-                ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex
-                              << GetPixel(dc, x, y) << " not " << expected(x, y);
-    EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(GetPixel(dc, 30, 20), kSecond); // the corner belongs to the right edge
-    EXPECT_EQ(GetPixel(dc, 10, 20), kSecond);
-    EXPECT_EQ(GetPixel(dc, 30, 10), kSecond);
-    EXPECT_EQ(GetPixel(dc, 10, 10), kFirst);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-}
-
 // The row (from the top) of the first non-background pixel in a column band.
 static int FirstInkRow(HDC dc, int left, int right, int height) {
     for (int y = 0; y < height; ++y)
@@ -321,17 +279,36 @@ TEST_F(MainDialogTest, PaintDrawsTheEtchedGroove) {
     SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
-TEST_F(MainDialogTest, ActivationPutsTheArrowBackOnTheButtonClass) {
+// The Button class, which every button of the process shares, keeps the
+// arrow: a custom-drawn button shows its hand cursor over itself alone, and
+// neither its hot state nor activation changes the class cursor.
+TEST_F(MainDialogTest, TheButtonClassKeepsTheArrow) {
     HWND radio = GetDlgItem(dialog, 111);
     HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
     HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
+    HWND link = CreateWindowExW(0, L"BUTTON", L"link", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, dialog,
+                                (HMENU)(INT_PTR)4000, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(link, nullptr);
+    DrawRecord record = {};
+    record.HotCursor = hand;
+    ApplyCustomDraw(link, &record);
+    SendMessageW(link, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ASSERT_EQ(HotControl, link);
+    SendMessageW(link, WM_SETCURSOR, (WPARAM)link, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), hand);
     for (WPARAM state : {(WPARAM)WA_ACTIVE, (WPARAM)WA_INACTIVE}) {
-        SetClassCursor(radio, hand);
         SendMessageW(dialog, WM_ACTIVATE, state, 0);
         EXPECT_EQ((HCURSOR)GetClassLongPtrW(radio, GCLP_HCURSOR), arrow) << state;
         // Every button of the process shares the class.
         EXPECT_EQ((HCURSOR)GetClassLongPtrW(GetDlgItem(dialog, 104), GCLP_HCURSOR), arrow);
+        EXPECT_EQ((HCURSOR)GetClassLongPtrW(link, GCLP_HCURSOR), arrow);
     }
+    // Over a radio the class's arrow, while the link is still hot.
+    SendMessageW(radio, WM_SETCURSOR, (WPARAM)radio, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), arrow);
+    SendMessageW(link, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(HotControl, nullptr);
+    DestroyWindow(link);
 }
 
 // Commands 1 and 2 are not handled: the dialog stays, the settings are not
@@ -410,8 +387,7 @@ TEST_F(MainDialogTest, ValueFieldsFilterTypedCharacters) {
     ClickTab(dialog, 2); // both fields shown
     for (int id : {121, 124}) {
         HWND field = GetDlgItem(dialog, id);
-        EXPECT_EQ(FilteredFields[id == 121 ? 0 : 1].Handle, field);
-        EXPECT_EQ((WNDPROC)GetWindowLongPtrW(field, GWLP_WNDPROC), NumericEditProc);
+        EXPECT_TRUE(HasSubclass(field, NumericEditProc)) << id;
         SetWindowTextW(field, L"");
         Type(field, L"\x0431\x0435.\x042E"
                     L"1\x0430\x0438"

@@ -2,8 +2,9 @@
 #include "app/tests/mainwin_winutil.h"
 
 #include "app/maindlg.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/programpath.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 #include "kavreldll/texts.h"
 #include "resources/resource.h"

@@ -3,9 +3,11 @@
 // "ABOUT" template, the exit command, and the help file opened by its full
 // path beside the program whatever the current directory.
 #include "app/menustatus.h"
-#include "app/shell.h"
+#include "shell/records.h"
+#include "shell/statusbar.h"
+#include "winbase/programpath.h"
 #include "app/tests/mainwin_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 
 #include <commctrl.h>

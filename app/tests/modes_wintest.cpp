@@ -4,9 +4,10 @@
 // button 104, the first-selection rule of the dimension reset, the mode-2
 // field bindings and the start with a saved selection.
 #include "app/modes.h"
-#include "app/shell.h"
+#include "shell/records.h"
+#include "shell/resourcetext.h"
 #include "app/tests/mainwin_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 
 #include <commctrl.h>

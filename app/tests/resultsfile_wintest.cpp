@@ -6,11 +6,11 @@
 // empty log or a cancelled dialog writes nothing, a file that cannot be
 // written is reported, and viewing hands the chosen file to the shell.
 #include "app/resultsfile.h"
-#include "app/resultslog.h"
+#include "shell/resultslog.h"
 #include "app/settings.h"
-#include "app/shell.h"
+#include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 
 #include <commdlg.h>
 #include <gtest/gtest.h>

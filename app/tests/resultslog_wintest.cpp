@@ -3,13 +3,12 @@
 // the edit's default limit, the mouse behaviour (swallowed clicks, the popup
 // only on a non-empty log, the double-click), and the clipboard contents of a
 // copy in both text forms with its locale.
-#include "app/resultslog.h"
-#include "app/shell.h"
+#include "shell/resultslog.h"
+#include "shell/records.h"
 #include "app/tests/mainwin_winutil.h"
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
 
-#include <climits>
 #include <commctrl.h>
 #include <string.h>
 #include <gtest/gtest.h>
@@ -52,24 +51,6 @@ bool PopupWatch() {
 }
 
 } // namespace
-
-TEST(FormatDecimal, WritesSignedValuesWithoutLeadingZeros) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "0"},
-        {7, "7"},
-        {-7, "-7"},
-        {10, "10"},
-        {100200, "100200"},
-        {-305, "-305"},
-        {INT_MAX, "2147483647"},
-        {INT_MIN, "-2147483648"},
-    };
-    for (auto [value, text] : cases) {
-        char buffer[12];
-        FormatDecimal(value, buffer);
-        EXPECT_STREQ(buffer, text) << value;
-    }
-}
 
 TEST_F(ResultsLogTest, HeaderOfEachMode) {
     SetText(dialog, 121, "12.5");

@@ -5,7 +5,7 @@
 // for the path buffers, and the real main dialog started from saved mode 1
 // and mode 2.
 #include "app/settings.h"
-#include "app/shell.h"
+#include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
 #include "calc/variables.h"
 

@@ -3,8 +3,8 @@
 #include "app/tests/shellfiles_winutil.h"
 
 #include "app/maindlg.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 #include "resources/resource.h"
 
 #include <commctrl.h>

@@ -3,8 +3,9 @@
 // it shows exactly one message box and ends with exit code 0 without writing
 // settings; with the library it shows the main dialog; with a library that
 // lacks the circuit exports it still starts and closes normally.
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/programpath.h"
+#include "winbase/uitext.h"
 
 #include <gtest/gtest.h>
 #include <string>

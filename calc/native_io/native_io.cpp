@@ -3,6 +3,7 @@
 
 #include <string.h>
 
+#include "base/boundedtext.h"
 #include "calc/engine_io.h"
 #include "kavreldll/texts.h"
 #include "numtext/numtext.h"
@@ -17,15 +18,6 @@ static const char* const kPotCoreCaptions[] = {
     "P18x11 без зазора", "P22x13 без зазора", "P26x16 без зазора", "P30x19 без зазора",
     "P36x22 без зазора",
 };
-
-static void CopyCut(char* out, int size, const char* text) {
-    if (size <= 0)
-        return;
-    int i = 0;
-    for (; text && text[i] && i < size - 1; ++i)
-        out[i] = text[i];
-    out[i] = 0;
-}
 
 void NativeIoReset() {
     NativeIo.logCount = 0;
@@ -46,16 +38,16 @@ void EngineAppendLine(const char* text) {
         ++NativeIo.logDropped;
         return;
     }
-    CopyCut(NativeIo.log[NativeIo.logCount++], kNativeTextSize, text);
+    CopyBounded(NativeIo.log[NativeIo.logCount++], kNativeTextSize, text);
 }
 
 void EngineSetStatusText(int part, const char* text) {
     if (part == 0 || part == 1)
-        CopyCut(NativeIo.status[part], kNativeTextSize, text);
+        CopyBounded(NativeIo.status[part], kNativeTextSize, text);
 }
 
 void EngineLoadString(int id, char* buffer, int size) {
-    CopyCut(buffer, size, BuiltinString(id));
+    CopyBounded(buffer, size, BuiltinString(id));
 }
 
 void EngineReadRealField(EngineDialog, int id, double* value) {
@@ -63,7 +55,7 @@ void EngineReadRealField(EngineDialog, int id, double* value) {
 }
 
 void EngineGetControlText(EngineDialog, int id, char* buffer, int size) {
-    CopyCut(buffer, size, NativePotCoreCaption(id));
+    CopyBounded(buffer, size, NativePotCoreCaption(id));
 }
 
 int EngineCoilForm(void) {

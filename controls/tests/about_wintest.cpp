@@ -5,8 +5,8 @@
 // line, the link fonts and looks, what each link opens, and that the fonts
 // are gone once the dialog has closed.
 #include "controls/about.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 #include "controls/about_links.h"
 #include "controls/customdraw.h"
 
@@ -231,12 +231,20 @@ TEST_F(AboutDialog, MouseOverLinkGivesHandCursorAndLeavingRestoresIt) {
     RunAbout({
         [&] {
             HWND link = GetDlgItem(Dialog, 110);
-            SetClassLongPtrW(link, GCLP_HCURSOR, (LONG_PTR)arrow);
+            auto cursorOver = [](HWND window) {
+                SetCursor(nullptr);
+                SendMessageW(window, WM_SETCURSOR, (WPARAM)window,
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+                return GetCursor();
+            };
             SendMessageW(link, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
             EXPECT_EQ(HotControl, link);
-            EXPECT_EQ((HCURSOR)GetClassLongPtrW(link, GCLP_HCURSOR), hand);
+            EXPECT_EQ(cursorOver(link), hand);
+            // The hand is the link's own: the Button class keeps the arrow.
+            EXPECT_EQ((HCURSOR)GetClassLongPtrW(link, GCLP_HCURSOR), arrow);
             SendMessageW(link, WM_MOUSELEAVE, 0, 0);
             EXPECT_EQ(HotControl, nullptr);
+            EXPECT_EQ(cursorOver(Dialog), arrow);
             EXPECT_EQ((HCURSOR)GetClassLongPtrW(link, GCLP_HCURSOR), arrow);
             PostMessageW(Dialog, WM_CLOSE, 0, 0);
         },

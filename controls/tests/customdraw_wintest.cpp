@@ -1,13 +1,15 @@
 // The custom-drawn buttons on real buttons in a real window under Wine:
-// attaching, replacing and detaching the look, hover tracking with the hot
-// cursor, double clicks, cleanup on destroy, the painter's pixels in every
+// attaching, replacing and detaching the look (subclassed once through the
+// common controls, taken off again), hover tracking, the hot cursor set over
+// the control alone, double clicks, cleanup on destroy, the painter's pixels in every
 // state (drawn through the parent's WM_DRAWITEM into a memory bitmap), the
 // drawing helpers, the texture bitmaps, and that nothing leaks GDI objects.
 #include "controls/customdraw.h"
-#include "app/uitext.h"
 #include "controls/drawhelpers.h"
 #include "controls/texture.h"
 #include "controls/textureimage.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +211,7 @@ class CustomDrawTest : public ::testing::Test {
         DrawItemCount = DoubleClickCount = 0;
         memset(ClickCount, 0, sizeof ClickCount);
         MakeCanvas(&canvas, kButtonW, kButtonH);
-        SetClassCursor(button[0], LoadCursorW(nullptr, IDC_ARROW));
+        SetClassLongPtrW(button[0], GCLP_HCURSOR, (LONG_PTR)LoadCursorW(nullptr, IDC_ARROW));
     }
 
     void TearDown() override {
@@ -246,10 +248,8 @@ TEST_F(CustomDrawTest, AttachSubclassesOnceAndReplacesTheRecordCopy) {
     record.NormalTextColor = 0x123456;
     EXPECT_EQ(ApplyCustomDraw(button[0], &record), 1);
     EXPECT_EQ(ButtonType(button[0]), BS_OWNERDRAW);
-    EXPECT_EQ((WNDPROC)GetWindowLongPtrW(button[0], GWLP_WNDPROC), ControlProc);
-    EXPECT_EQ((WNDPROC)GetPropW(button[0], L"OLD_WND_PROC"), buttonProc0);
-    EXPECT_EQ((WNDPROC)GetWindowLongPtrW(parent, GWLP_WNDPROC), ParentDrawProc);
-    EXPECT_EQ((WNDPROC)GetPropW(parent, L"OLD_WND_PROC"), parentProc0);
+    EXPECT_TRUE(HasSubclass(button[0], ControlProc));
+    EXPECT_TRUE(HasSubclass(parent, ParentDrawProc));
     const DrawRecord* copy = (const DrawRecord*)GetPropW(button[0], L"CTRL_STRUCT");
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, &record);
@@ -259,8 +259,8 @@ TEST_F(CustomDrawTest, AttachSubclassesOnceAndReplacesTheRecordCopy) {
     record.NormalTextColor = 0x654321;
     EXPECT_EQ(copy->NormalTextColor, 0x123456u);
     EXPECT_EQ(ApplyCustomDraw(button[1], &record), 1);
-    EXPECT_EQ((WNDPROC)GetPropW(parent, L"OLD_WND_PROC"), parentProc0); // one parent subclass
-    EXPECT_EQ((WNDPROC)GetPropW(button[1], L"OLD_WND_PROC"), buttonProc0);
+    EXPECT_TRUE(HasSubclass(parent, ParentDrawProc)); // one parent subclass for both
+    EXPECT_TRUE(HasSubclass(button[1], ControlProc));
 
     // A second call on one control replaces the copy, subclassing nothing again.
     record.HotTextColor = 0x00FF00;
@@ -269,12 +269,21 @@ TEST_F(CustomDrawTest, AttachSubclassesOnceAndReplacesTheRecordCopy) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->HotTextColor, 0x00FF00u);
     EXPECT_EQ(second->NormalTextColor, 0x654321u);
-    EXPECT_EQ((WNDPROC)GetPropW(button[0], L"OLD_WND_PROC"), buttonProc0);
-    EXPECT_EQ((WNDPROC)GetPropW(parent, L"OLD_WND_PROC"), parentProc0);
 
-    // The subclassed parent still hands every message to its own procedure.
+    // The subclassed parent still hands every message to its own procedure,
+    // a drawing request once.
     SendMessageW(button[0], BM_CLICK, 0, 0);
     EXPECT_EQ(ClickCount[0], 1);
+    DrawItemCount = 0;
+    Paint(0, ODA_DRAWENTIRE, 0);
+    EXPECT_EQ(DrawItemCount, 1);
+
+    // Attached twice, subclassed once: one detach puts the button's own
+    // procedure back in place.
+    EXPECT_EQ(ApplyCustomDraw(button[0], nullptr), 1);
+    EXPECT_FALSE(HasSubclass(button[0], ControlProc));
+    EXPECT_EQ((WNDPROC)GetWindowLongPtrW(button[0], GWLP_WNDPROC), buttonProc0);
+    EXPECT_TRUE(HasSubclass(button[1], ControlProc));
 }
 
 TEST_F(CustomDrawTest, NotAWindowIsRefused) {
@@ -294,9 +303,9 @@ TEST_F(CustomDrawTest, DetachWithNullRecordRestoresAPlainButton) {
     EXPECT_EQ(ApplyCustomDraw(button[0], nullptr), 1);
     EXPECT_EQ(ButtonType(button[0]), BS_PUSHBUTTON);
     EXPECT_EQ((WNDPROC)GetWindowLongPtrW(button[0], GWLP_WNDPROC), buttonProc0);
-    EXPECT_EQ(GetPropW(button[0], L"OLD_WND_PROC"), nullptr);
+    EXPECT_FALSE(HasSubclass(button[0], ControlProc));
     EXPECT_EQ(GetPropW(button[0], L"CTRL_STRUCT"), nullptr);
-    EXPECT_EQ((WNDPROC)GetWindowLongPtrW(parent, GWLP_WNDPROC), ParentDrawProc);
+    EXPECT_TRUE(HasSubclass(parent, ParentDrawProc));
 
     // No record, so WM_DRAWITEM goes on to the parent without painting.
     Fill(&canvas, RGB(255, 0, 255));
@@ -312,7 +321,9 @@ TEST_F(CustomDrawTest, DetachWithNullRecordRestoresAPlainButton) {
     EXPECT_EQ(ButtonType(check), BS_CHECKBOX);
 }
 
-TEST_F(CustomDrawTest, HotCursorOnTheButtonClassWhileHot) {
+// The hot cursor is the control's answer to WM_SETCURSOR over its client
+// area; the Button class's cursor, shared by every button, never changes.
+TEST_F(CustomDrawTest, HotCursorOverTheControlAloneAndTheClassCursorKept) {
     HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
     HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
     DrawRecord record = {};
@@ -320,27 +331,38 @@ TEST_F(CustomDrawTest, HotCursorOnTheButtonClassWhileHot) {
     record.HotFont = CrispFont(true);
     ApplyCustomDraw(button[0], &record);
     ApplyCustomDraw(button[1], &record);
+    auto cursorOver = [&](HWND window, WORD hit) {
+        SetCursor(nullptr);
+        SendMessageW(window, WM_SETCURSOR, (WPARAM)window, MAKELPARAM(hit, WM_MOUSEMOVE));
+        return GetCursor();
+    };
 
     ValidateRect(button[0], nullptr);
     MoveOver(0);
     EXPECT_EQ(HotControl, button[0]);
-    EXPECT_EQ((HCURSOR)GetClassLongPtrW(button[0], GCLP_HCURSOR), hand);
-    EXPECT_EQ((HCURSOR)GetClassLongPtrW(button[2], GCLP_HCURSOR), hand); // the shared class
-    EXPECT_EQ(SavedClassCursor, arrow);
+    EXPECT_EQ(cursorOver(button[0], HTCLIENT), hand);
+    EXPECT_EQ(cursorOver(button[2], HTCLIENT), arrow); // a plain button keeps the arrow
+    EXPECT_NE(cursorOver(button[0], HTBORDER), hand);  // only over the client area
+    for (HWND b : button)
+        EXPECT_EQ((HCURSOR)GetClassLongPtrW(b, GCLP_HCURSOR), arrow);
     EXPECT_TRUE(GetUpdateRect(button[0], nullptr, FALSE)); // repaint for the hot look
 
-    // Straight onto the second button: nothing until the first is left.
+    // Straight onto the second button: not hot until the first is left, but
+    // its own cursor shows over it at once.
     MoveOver(1);
     EXPECT_EQ(HotControl, button[0]);
+    EXPECT_EQ(cursorOver(button[1], HTCLIENT), hand);
     Leave(0);
     EXPECT_EQ(HotControl, nullptr);
-    EXPECT_EQ((HCURSOR)GetClassLongPtrW(button[0], GCLP_HCURSOR), arrow);
+    EXPECT_EQ(cursorOver(parent, HTCLIENT), arrow); // off the buttons: the window's own
     MoveOver(1);
     EXPECT_EQ(HotControl, button[1]);
     Leave(1);
-    EXPECT_EQ((HCURSOR)GetClassLongPtrW(button[1], GCLP_HCURSOR), arrow);
+    for (HWND b : button)
+        EXPECT_EQ((HCURSOR)GetClassLongPtrW(b, GCLP_HCURSOR), arrow);
     ApplyCustomDraw(button[0], nullptr);
     ApplyCustomDraw(button[1], nullptr);
+    EXPECT_EQ(cursorOver(button[0], HTCLIENT), arrow); // detached: no hand any more
     DeleteObject(record.HotFont);
 }
 
@@ -404,14 +426,27 @@ TEST_F(CustomDrawTest, DoubleClickCountsAsTwoPresses) {
 
 // A procedure under ControlProc that sees WM_DESTROY after the module did.
 HANDLE RecordAtDestroy = (HANDLE)1;
-HANDLE OldProcAtDestroy = nullptr;
+bool SubclassedAtDestroy = false;
 WNDPROC BelowProc = nullptr;
 LRESULT CALLBACK WatchDestroyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_DESTROY) {
         RecordAtDestroy = GetPropW(window, L"CTRL_STRUCT");
-        OldProcAtDestroy = GetPropW(window, L"OLD_WND_PROC");
+        SubclassedAtDestroy = HasSubclass(window, ControlProc);
     }
     return CallWindowProcW(BelowProc, window, message, wParam, lParam);
+}
+
+// A subclass above ControlProc: after the window's last message has passed
+// through ControlProc, whether ControlProc is still installed.
+bool SubclassedAfterLastMessage = true;
+LRESULT CALLBACK WatchLastMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                  UINT_PTR id, DWORD_PTR) {
+    LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SubclassedAfterLastMessage = HasSubclass(window, ControlProc);
+        RemoveWindowSubclass(window, WatchLastMessage, id);
+    }
+    return result;
 }
 
 TEST_F(CustomDrawTest, DestroyAndCloseFreeTheRecordAndEndTheHotState) {
@@ -423,8 +458,11 @@ TEST_F(CustomDrawTest, DestroyAndCloseFreeTheRecordAndEndTheHotState) {
                                  kButtonH, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         BelowProc = (WNDPROC)SetWindowLongPtrW(b, GWLP_WNDPROC, (LONG_PTR)WatchDestroyProc);
         ApplyCustomDraw(b, &record);
+        SetWindowSubclass(b, WatchLastMessage, 7, 0);
         ASSERT_NE(GetPropW(b, L"CTRL_STRUCT"), nullptr);
         RecordAtDestroy = (HANDLE)1;
+        SubclassedAtDestroy = false;
+        SubclassedAfterLastMessage = true;
         if (how == WM_DESTROY) { // the hot control is destroyed
             SendMessageW(b, WM_MOUSEMOVE, 0, 0);
             ASSERT_EQ(HotControl, b);
@@ -436,7 +474,8 @@ TEST_F(CustomDrawTest, DestroyAndCloseFreeTheRecordAndEndTheHotState) {
         }
         EXPECT_FALSE(IsWindow(b));
         EXPECT_EQ(RecordAtDestroy, nullptr);
-        EXPECT_EQ((WNDPROC)OldProcAtDestroy, WatchDestroyProc);
+        EXPECT_TRUE(SubclassedAtDestroy);         // the subclass stays to the end
+        EXPECT_FALSE(SubclassedAfterLastMessage); // and is taken off with it
         EXPECT_EQ(HotControl, how == WM_DESTROY ? nullptr : button[0]);
         Leave(0);
     }

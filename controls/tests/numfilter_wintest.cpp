@@ -1,9 +1,11 @@
 // The numeric input filter under Wine on real edit controls: the table of
 // typed characters (digits after a lone zero, the point rules, backspace, every
 // other character including Cyrillic letters whose low byte is a digit, a
-// point or a backspace), the messages it lets through untouched, and the
-// lookup of the replaced procedure by handle.
+// point or a backspace), the messages it lets through untouched, and that
+// each field's filter hands on to that field's own procedure, installed once.
 #include "controls/numfilter.h"
+
+#include "winbase/subclass.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,14 +22,10 @@ struct NumericFilterTest : ::testing::Test {
             CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 0,
                             0, 200, 20, parent, (HMENU)121, GetModuleHandleW(nullptr), nullptr);
         ASSERT_NE(edit, nullptr);
-        WNDPROC editProc = (WNDPROC)GetWindowLongPtrW(edit, GWLP_WNDPROC);
-        EXPECT_EQ(InstallNumericFilter(0, edit), editProc);
-        EXPECT_EQ((WNDPROC)GetWindowLongPtrW(edit, GWLP_WNDPROC), NumericEditProc);
+        EXPECT_TRUE(InstallNumericFilter(edit));
+        EXPECT_TRUE(HasSubclass(edit, NumericEditProc));
     }
-    void TearDown() override {
-        DestroyWindow(parent);
-        FilteredFields[0] = {};
-    }
+    void TearDown() override { DestroyWindow(parent); }
     std::wstring Text() {
         wchar_t text[256] = {};
         GetWindowTextW(edit, text, 256);
@@ -135,8 +133,8 @@ TEST_F(NumericFilterTest, OtherMessagesPassUnchanged) {
 }
 
 TEST_F(NumericFilterTest, EachFieldCallsItsOwnReplacedProcedure) {
-    // A second field in a later slot, in front of a procedure of our own that
-    // counts what reaches it.
+    // A second field, in front of a procedure of our own that counts what
+    // reaches it.
     static int reached = 0;
     static WNDPROC editProc = nullptr;
     struct Counter {
@@ -149,20 +147,20 @@ TEST_F(NumericFilterTest, EachFieldCallsItsOwnReplacedProcedure) {
     HWND second = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 30, 200, 20, parent,
                                   (HMENU)124, GetModuleHandleW(nullptr), nullptr);
     editProc = (WNDPROC)SetWindowLongPtrW(second, GWLP_WNDPROC, (LONG_PTR)Counter::Proc);
-    EXPECT_EQ(InstallNumericFilter(5, second), Counter::Proc);
+    EXPECT_TRUE(InstallNumericFilter(second));
     reached = 0;
     SendMessageW(second, WM_CHAR, L'4', 1);
     SendMessageW(second, WM_CHAR, L'x', 1); // swallowed before it reaches the counter
     SendMessageW(edit, WM_CHAR, L'4', 1);   // the first field does not reach it
     EXPECT_EQ(reached, 1);
-    // Installing again on the same edit keeps the real previous procedure.
-    EXPECT_EQ(InstallNumericFilter(5, second), Counter::Proc);
+    // Installing again on the same edit keeps one filter in front of the
+    // real previous procedure: a typed digit reaches it once.
+    EXPECT_TRUE(InstallNumericFilter(second));
     SendMessageW(second, WM_CHAR, L'2', 1);
     EXPECT_EQ(reached, 2);
     wchar_t text[16];
     GetWindowTextW(second, text, 16);
     EXPECT_STREQ(text, L"42");
-    EXPECT_EQ(InstallNumericFilter(kFilteredFieldCount, second), nullptr); // no such slot
+    EXPECT_FALSE(InstallNumericFilter(nullptr)); // no window
     DestroyWindow(second);
-    FilteredFields[5] = {};
 }

@@ -5,7 +5,7 @@
 // the typed rows and the results, and the focus is back in field 121.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
-#include "app/shell.h"
+#include "shell/records.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
 

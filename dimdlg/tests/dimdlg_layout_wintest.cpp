@@ -3,7 +3,7 @@
 // labels and values, the option group and the OK button's position.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
-#include "app/shell.h"
+#include "shell/records.h"
 #include "calc/variables.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,12 @@
 // the close box, and the one textured background pair of the OK button.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
-#include "app/shell.h"
+#include "shell/records.h"
 #include "calc/variables.h"
 #include "controls/customdraw.h"
 #include "controls/numfilter.h"
 #include "dimdlg/dimdlg.h"
+#include "winbase/subclass.h"
 
 #include <gtest/gtest.h>
 
@@ -289,12 +290,10 @@ TEST_F(DimensionOptions, TheSevenRowsTakeOnlyWhatANumberCanHold) {
             SCOPED_TRACE("row " + std::to_string(row));
             int id = 100 + 3 * row;
             HWND edit = GetDlgItem(dialog, id);
-            // The filter's table holds the edit beside the procedure it
-            // replaced, and so does the dialog's own control table.
-            EXPECT_EQ(FilteredFields[1 + row].Handle, edit);
-            EXPECT_EQ((WNDPROC)GetWindowLongPtrW(edit, GWLP_WNDPROC), NumericEditProc);
+            // The filter sits on the edit, and the dialog's own control
+            // table holds the edit.
+            EXPECT_TRUE(HasSubclass(edit, NumericEditProc));
             EXPECT_EQ(DimensionControls[12 + row].Handle, edit);
-            EXPECT_EQ(DimensionControls[12 + row].OldProc, FilteredFields[1 + row].OldProc);
             SetControlText(dialog, id, "");
             SetFocus(edit);
             for (wchar_t ch : std::wstring(L"a1,-2.5.e\x0431"))
@@ -363,32 +362,6 @@ TEST_F(DimensionOptions, OkButtonLookAndExactlyOneTexturedPairAlive) {
         } else if (i > 1) {
             EXPECT_EQ(gdi, gdiAfterSecond) << "opening " << i;
         }
-    }
-}
-
-// A window wider or taller than the screen is centred all the same, at
-// rounded-down negative coordinates; its size is kept.
-TEST(CenterWindowTest, KeepsTheSizeAndCentresEvenBeyondTheScreen) {
-    int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-    struct Case {
-        int overX, overY;     // how much larger than the screen
-        int expectX, expectY; // the position that centres it
-    } cases[] = {{-300, -200, 150, 100}, {-301, -201, 150, 100}, {255, 0, -128, 0}, {7, 9, -4, -5}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.overX) + " x " + std::to_string(c.overY));
-        HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 3, 4, cx + c.overX, cy + c.overY,
-                                      nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(window, nullptr);
-        CenterWindow(window);
-        SIZE size;
-        GetWindowSize(window, &size);
-        EXPECT_EQ(size.cx, cx + c.overX);
-        EXPECT_EQ(size.cy, cy + c.overY);
-        RECT r;
-        GetWindowRect(window, &r);
-        EXPECT_EQ(r.left, c.expectX);
-        EXPECT_EQ(r.top, c.expectY);
-        DestroyWindow(window);
     }
 }
 

@@ -5,7 +5,7 @@
 // Rows beyond the range, and the pot core's row 2, may be zero.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
-#include "app/shell.h"
+#include "shell/records.h"
 #include "calc/variables.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "dimdlg/tests/dimdlg_winutil.h"
 
 #include "app/maindlg.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
 #include "resources/resource.h"
 
 #include <commctrl.h>

@@ -4,8 +4,9 @@
 // dimension dialog, and the rows filled from a standard core's string.
 #include "dimdlg/fields.h"
 
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "shell/records.h"
+#include "winbase/programpath.h"
+#include "winbase/uitext.h"
 #include "kavreldll/texts.h"
 
 #include <gtest/gtest.h>

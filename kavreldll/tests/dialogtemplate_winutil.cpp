@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 
 namespace {
 

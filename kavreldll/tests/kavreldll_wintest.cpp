@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "kavreldll/circuit.h"
 #include "kavreldll/tests/dialogtemplate_winutil.h"
 #include "kavreldll/texts.h"

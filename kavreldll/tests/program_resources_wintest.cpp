@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 #include "kavreldll/tests/dialogtemplate_winutil.h"
 #include "resources/resource.h"
 
@@ -219,6 +219,14 @@ TEST(ProgramResources, ManifestBindsCommonControls6WithoutDpiAwareness) {
     bool sideBySide6 = file.find(L"microsoft.windows.common-controls") != std::wstring::npos &&
                        file.find(L"_6.0.") != std::wstring::npos;
     EXPECT_TRUE(version.dwMajorVersion == 6 || sideBySide6) << version.dwMajorVersion;
+}
+
+// The build writes the project version into the manifest's identity.
+TEST(ProgramResources, ManifestIdentityCarriesVersion41) {
+    std::string manifest = ResourceBytes(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    EXPECT_NE(manifest.find("name=\"Kavrel.CoilCalculator\" version=\"4.1.0.0\""),
+              std::string::npos);
+    EXPECT_EQ(manifest.find('@'), std::string::npos); // nothing left unwritten
 }
 
 // Version 4.1 of product "Kavrel" in a module's VERSIONINFO.

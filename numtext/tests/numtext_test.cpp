@@ -10,6 +10,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -151,6 +152,26 @@ TEST(FormatReal, LongestTextFits) {
     FormatReal(&value, out, 9, 1);
     EXPECT_STREQ(out, "-72057594037927928.000000000");
     EXPECT_EQ((unsigned char)out[29], 0x55);
+}
+
+// kRealTextSize, the size the program's buffers for these texts are
+// declared with, holds the longest text of both calls, in and out of range.
+TEST(FormatReal, EveryTextFitsRealTextSize) {
+    const double extremes[] = {
+        -72057594037927928.0, 72057594037927928.0, -0.4999999999,        -1.7976931348623157e308,
+        -__builtin_inf(),     __builtin_nan(""),   -72057594037927936.0, 4.9e-324};
+    size_t longest = 0;
+    for (double value : extremes)
+        for (int places = 0; places <= 9; places++) {
+            char out[128];
+            FormatRealSized(&value, out, places, 1);
+            longest = std::max(longest, strlen(out));
+            ASSERT_LT(strlen(out), (size_t)kRealTextSize) << out;
+            char rounded[kRealTextSize];
+            RoundToPlacesSized(out, rounded, places < 1 ? 1 : places > 8 ? 8 : places, 1);
+            ASSERT_LT(strlen(rounded), (size_t)kRealTextSize) << rounded;
+        }
+    EXPECT_EQ(longest, (size_t)kRealTextSize - 1); // and it is not larger than needed
 }
 
 struct RoundCase {

@@ -29,6 +29,9 @@ char* GetWindowTextAnsiAlloc(HWND window, int* length);
 void SetDlgItemTextAnsi(HWND dialog, int id, const char* text);
 int GetDlgItemTextAnsi(HWND dialog, int id, char* buf, int size);
 
+// The caption of every message box of the program.
+inline constexpr char kMessageCaption[] = "Kavrel";
+
 int MessageBoxAnsi(HWND owner, const char* text, const char* caption, UINT type);
 // The extended message box call, with a language identifier for the buttons.
 int MessageBoxExAnsi(HWND owner, const char* text, const char* caption, UINT type, WORD language);
@@ -42,8 +45,3 @@ int DrawTextAnsi(HDC dc, const char* text, int length, RECT* rect, UINT format);
 
 // Replaces the selection of an edit control with a CP1251 text.
 void ReplaceSelAnsi(HWND edit, const char* text);
-
-// Sets the cursor of the window class of `window` (for a button: the system
-// Button class, shared by every button of the process) through the Unicode
-// class call. Returns the class cursor it replaced.
-HCURSOR SetClassCursor(HWND window, HCURSOR cursor);

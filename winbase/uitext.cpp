@@ -1,5 +1,5 @@
 // CP1251 <-> UTF-16 conversion for every text that crosses the user interface.
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 
 #include <stdlib.h>
 #include <string.h>
@@ -156,8 +156,4 @@ void ReplaceSelAnsi(HWND edit, const char* text) {
     wchar_t* wide = NewWideFromAnsi(text);
     SendMessageW(edit, EM_REPLACESEL, FALSE, (LPARAM)wide);
     FreeWide(wide);
-}
-
-HCURSOR SetClassCursor(HWND window, HCURSOR cursor) {
-    return (HCURSOR)SetClassLongPtrW(window, GCLP_HCURSOR, (LONG_PTR)cursor);
 }

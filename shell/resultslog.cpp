@@ -3,35 +3,23 @@
 // takes a button-down message. Each calculation opens a numbered block with
 // AppendResultHeader. The log can be cleared (menu, popup, double-click) and
 // copied to the clipboard (popup).
-#include "app/resultslog.h"
+#include "shell/resultslog.h"
 
-#include "app/menustatus.h"
-#include "app/shell.h"
-#include "app/uitext.h"
+#include "base/boundedtext.h"
+#include "base/decimalint.h"
+#include "shell/records.h"
+#include "shell/statusbar.h"
+#include "winbase/subclass.h"
+#include "winbase/uitext.h"
 
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
 
 static const int kLogId = 106;
-static const int kLineSize = 128;
 
 static HWND ResultsLog() {
     return MainControl(kLogId);
-}
-
-// Appends `piece` to the zero-terminated `line` (size bytes); a join that
-// does not fit is cut at the end of the buffer.
-static void JoinText(char* line, int size, const char* piece) {
-    int used = (int)strlen(line);
-    int room = size - 1 - used;
-    int n = (int)strlen(piece);
-    if (n > room)
-        n = room;
-    if (n > 0) {
-        memcpy(line + used, piece, n);
-        line[used + n] = 0;
-    }
 }
 
 void AppendResultLine(const char* text) {
@@ -41,23 +29,6 @@ void AppendResultLine(const char* text) {
     SendMessageW(log, EM_SETSEL, (WPARAM)-1, 0);
 }
 
-void FormatDecimal(int value, char* buffer) {
-    // The magnitude as unsigned, so the most negative value has one too.
-    unsigned int magnitude = value < 0 ? 0u - (unsigned int)value : (unsigned int)value;
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = (char)('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    char* out = buffer;
-    if (value < 0)
-        *out++ = '-';
-    while (n > 0)
-        *out++ = digits[--n];
-    *out = 0;
-}
-
 void AppendResultHeader() {
     char line[kLineSize];
     char piece[kLineSize];
@@ -65,7 +36,7 @@ void AppendResultHeader() {
     ++ResultCount;
     FormatDecimal(ResultCount, line);
     LoadStringAnsi(ResourceLibrary, 2000, piece, sizeof piece);
-    JoinText(line, sizeof line, piece);
+    AppendText(line, piece);
     AppendResultLine(line);
 
     if (Data.Page == 0)
@@ -79,11 +50,11 @@ void AppendResultHeader() {
     if (Data.Page == 0) {
         strcpy(line, "  ");
         LoadStringAnsi(ResourceLibrary, 2008, piece, sizeof piece);
-        JoinText(line, sizeof line, piece);
+        AppendText(line, piece);
         GetDlgItemTextAnsi(MainDialog, 121, piece, sizeof piece);
-        JoinText(line, sizeof line, piece);
+        AppendText(line, piece);
         LoadStringAnsi(ResourceLibrary, 2009, piece, sizeof piece);
-        JoinText(line, sizeof line, piece);
+        AppendText(line, piece);
         AppendResultLine(line);
     }
 }
@@ -145,7 +116,8 @@ static void ShowResultsPopup(HWND log) {
                    0, MainDialog, nullptr);
 }
 
-LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
     switch (message) {
     case WM_LBUTTONDBLCLK:
         ClearResultsLog();
@@ -162,8 +134,5 @@ LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM
         // on an empty log no menu at all.
         return 0;
     }
-    ControlEntry* entry = FindMainControl(kLogId);
-    if (!entry || !entry->OldProc)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return CallWindowProcW(entry->OldProc, window, message, wParam, lParam);
+    return PassToNext(window, message, wParam, lParam, ResultsLogProc);
 }

@@ -1,6 +1,6 @@
 // The CP1251 boundary under Wine: Cyrillic texts survive a round trip through
 // real windows and resources, and cut texts stay terminated.
-#include "app/uitext.h"
+#include "winbase/uitext.h"
 
 #include <gtest/gtest.h>
 #include <string.h>

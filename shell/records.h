@@ -1,6 +1,8 @@
-// The shell's global state: the persisted selection, the handles of the main
+// The shell's records: the persisted selection, the handles of the main
 // dialog and of what it owns, and the entry points of the resource library.
-// There is one instance of everything; other units read these directly.
+// There is one instance of everything; the main dialog fills them and the
+// dialogs it opens (dimension dialog, About box) read them directly. This
+// header is all those dialogs see of the shell.
 #pragma once
 #include <windows.h>
 
@@ -35,23 +37,16 @@ extern HBITMAP CopyBitmap;     // bitmap 708
 extern HGDIOBJ TexturePair[2]; // the dimension dialog's OK-button textures, deleted at exit
 
 // The main dialog's control table: the handles fetched once after the dialog
-// is created and, for the subclassed controls, the procedure that was replaced.
+// is created.
 struct ControlEntry {
     int Id;
     HWND Handle;
-    WNDPROC OldProc; // radios 111..119, edits 121 and 124, results log 106
 };
 enum { kMainControlCount = 20 };
 // In this order: 111..119, 120, 122, 123, 125, 126, 104, 110, 121, 124, 106, 103.
 extern ControlEntry MainControls[kMainControlCount];
 
-// Fetches the handles of the table's controls of `dialog` (old procedures cleared).
+// Fetches the handles of the table's controls of `dialog`.
 void FillMainControlTable(HWND dialog);
-// The table entry of control `id`, or null when the id is not in the table.
-ControlEntry* FindMainControl(int id);
 // Handle of control `id` from the table (null when not in it).
 HWND MainControl(int id);
-
-// Full UTF-16 path of `fileName` in the directory of the program file.
-// False (and an empty text) when it does not fit into outCount characters.
-bool ProgramFilePathW(const wchar_t* fileName, wchar_t* out, int outCount);

@@ -1,9 +1,7 @@
 // The shell's global state, defined once: the selection record, the handles
 // of the main dialog and of everything it owns, and the control table that
 // the main dialog fills once after it is created.
-#include "app/shell.h"
-
-#include <wchar.h>
+#include "shell/records.h"
 
 DataRecord Data = {0, 111, 0};
 
@@ -36,11 +34,11 @@ void FillMainControlTable(HWND dialog) {
     for (int i = 0; i < kMainControlCount; ++i) {
         MainControls[i].Id = kMainControlIds[i];
         MainControls[i].Handle = GetDlgItem(dialog, kMainControlIds[i]);
-        MainControls[i].OldProc = nullptr;
     }
 }
 
-ControlEntry* FindMainControl(int id) {
+// The table entry of control `id`, or null when the id is not in the table.
+static ControlEntry* FindMainControl(int id) {
     for (ControlEntry& entry : MainControls)
         if (entry.Id == id)
             return &entry;
@@ -50,23 +48,4 @@ ControlEntry* FindMainControl(int id) {
 HWND MainControl(int id) {
     ControlEntry* entry = FindMainControl(id);
     return entry ? entry->Handle : nullptr;
-}
-
-bool ProgramFilePathW(const wchar_t* fileName, wchar_t* out, int outCount) {
-    if (outCount <= 0)
-        return false;
-    out[0] = 0;
-    wchar_t path[MAX_PATH + 1];
-    DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH + 1);
-    if (n == 0 || n > MAX_PATH) // failed or cut
-        return false;
-    path[n] = 0;
-    wchar_t* slash = wcsrchr(path, L'\\');
-    size_t dirLength = slash ? (size_t)(slash - path) + 1 : 0;
-    size_t nameLength = wcslen(fileName);
-    if (dirLength + nameLength + 1 > (size_t)outCount)
-        return false;
-    wmemcpy(out, path, dirLength);
-    wmemcpy(out + dirLength, fileName, nameLength + 1);
-    return true;
 }

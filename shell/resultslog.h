@@ -7,12 +7,11 @@
 void AppendResultLine(const char* text);
 // Opens a new numbered result block (number, mode, coil form, wanted inductance).
 void AppendResultHeader();
-// Writes a signed 32-bit value as decimal text (12 bytes are always enough).
-void FormatDecimal(int value, char* buffer);
 // Subclass procedure of the log (double-click clears, right-click popup menu).
-LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ResultsLogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                UINT_PTR id, DWORD_PTR data);
 
-// Commands 902/5002 and the double-click: empties the log, blanks the status
+// Commands IDM_CLEARRESULTS/5002 and the double-click: empties the log, blanks the status
 // bar and restarts the numbering.
 void ClearResultsLog();
 // Command 5003: puts the whole log on the clipboard.

@@ -1,0 +1,34 @@
+// Resource-library texts and pictures in controls. The picture control keeps
+// one bitmap of this unit alive at a time: a replaced picture is deleted.
+#include "shell/resourcetext.h"
+
+#include "base/boundedtext.h"
+#include "shell/records.h"
+#include "winbase/uitext.h"
+
+void LoadText(HWND control, int stringId) {
+    char text[kLineSize];
+    LoadStringAnsi(ResourceLibrary, stringId, text, sizeof text);
+    SetWindowTextAnsi(control, text);
+}
+
+// The bitmap this unit last put into a picture control; replaced pictures are
+// deleted, so changing the coil form many times keeps one bitmap alive.
+static HBITMAP ShownPicture = nullptr;
+
+void ShowPicture(HWND dialog, const char* bitmapName) {
+    wchar_t name[32];
+    WideFromAnsi(bitmapName, name, 32);
+    HBITMAP picture = nullptr;
+    if (ResourceLibrary)
+        picture = (HBITMAP)LoadImageW(ResourceLibrary, name, IMAGE_BITMAP, 0, 0, 0);
+    HBITMAP previous =
+        (HBITMAP)SendDlgItemMessageW(dialog, 105, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)picture);
+    // A static control of the common controls 6 keeps its own copy of a
+    // bitmap with alpha and hands that copy back here: delete it as well.
+    if (previous && previous != ShownPicture && previous != picture)
+        DeleteObject(previous);
+    if (ShownPicture && ShownPicture != picture)
+        DeleteObject(ShownPicture);
+    ShownPicture = picture;
+}

@@ -1,0 +1,56 @@
+// Window and drawing helpers shared by the dialogs (see windowhelpers.h).
+#include "winbase/windowhelpers.h"
+
+#include "winbase/gdiguard.h"
+
+void GetWindowSize(HWND window, SIZE* size) {
+    RECT r;
+    GetWindowRect(window, &r);
+    size->cx = r.right - r.left;
+    size->cy = r.bottom - r.top;
+}
+
+// Floor division, so that a window wider than the screen is placed at the
+// rounded-down (negative) coordinate.
+static int HalfDown(int value) {
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+
+void CenterWindow(HWND window) {
+    SIZE size;
+    GetWindowSize(window, &size);
+    int x = HalfDown(GetSystemMetrics(SM_CXSCREEN) - size.cx);
+    int y = HalfDown(GetSystemMetrics(SM_CYSCREEN) - size.cy);
+    MoveWindow(window, x, y, size.cx, size.cy, TRUE);
+}
+
+void FocusAndSelect(HWND control) {
+    SetFocus(control);
+    SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+void DrawFrameLines(HDC dc, COLORREF topLeft, COLORREF bottomRight, int left, int top, int right,
+                    int bottom, int width) {
+    {
+        GdiObjectGuard<HPEN> pen(CreatePen(PS_SOLID, 1, topLeft));
+        SelectGuard usePen(dc, pen.object);
+        int l = left, t = top, r = right, b = bottom;
+        for (int i = 0; i < width; ++i) {
+            MoveToEx(dc, l, t, nullptr);
+            LineTo(dc, r, t);
+            MoveToEx(dc, l, t, nullptr);
+            LineTo(dc, l, b);
+            --l, --t, ++r, ++b;
+        }
+    }
+    GdiObjectGuard<HPEN> pen(CreatePen(PS_SOLID, 1, bottomRight));
+    SelectGuard usePen(dc, pen.object);
+    int l = left, t = top, r = right, b = bottom;
+    for (int i = 0; i < width; ++i) {
+        MoveToEx(dc, l, b, nullptr);
+        LineTo(dc, r, b);
+        MoveToEx(dc, r, t, nullptr);
+        LineTo(dc, r, b + 1);
+        --l, --t, ++r, ++b;
+    }
+}
