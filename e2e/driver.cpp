@@ -7,6 +7,7 @@
 
 #include <string.h>
 
+#include <set>
 #include <vector>
 
 #include "winbase/uitext.h"
@@ -28,7 +29,7 @@ LRESULT SendBounded(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // When KAVREL_E2E_RECORD names a file, every text read back from the
-// program (window texts and file bytes) is appended to it, so that two builds
+// program (its controls, status bar, message boxes and files) is appended to it, so that two builds
 // worked through the same cases can be compared byte for byte.
 void Record(const char* kind, const std::string& bytes) {
     static wchar_t path[MAX_PATH] = L"";
@@ -37,11 +38,16 @@ void Record(const char* kind, const std::string& bytes) {
         known = GetEnvironmentVariableW(L"KAVREL_E2E_RECORD", path, MAX_PATH) ? 1 : -1;
     if (known < 0)
         return;
+    // Polls read the same texts until they change, how often depends on
+    // timing: each distinct text is recorded once, where it first appears.
+    static std::set<std::string> seen;
+    std::string entry = std::string("== ") + kind + "\n" + bytes + "\n";
+    if (!seen.insert(entry).second)
+        return;
     HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return;
-    std::string entry = std::string("== ") + kind + "\n" + bytes + "\n";
     DWORD written = 0;
     WriteFile(file, entry.data(), static_cast<DWORD>(entry.size()), &written, nullptr);
     CloseHandle(file);
@@ -317,6 +323,7 @@ HWND WaitForMessageBox(DWORD processId, int timeoutMs) {
 std::string MessageBoxText(HWND box) {
     ChildSearch s = {false, std::string(), false};
     EnumChildWindows(box, MatchStatic, reinterpret_cast<LPARAM>(&s));
+    Record("message", s.Text);
     return s.Text;
 }
 
@@ -346,13 +353,15 @@ std::wstring WideText(HWND window) {
 
 std::string Text(HWND window) {
     std::wstring wide = WideText(window);
-    std::string text = AnsiOf(wide.c_str(), wide.size());
-    Record("text", text);
-    return text;
+    return AnsiOf(wide.c_str(), wide.size());
 }
 
+// Texts read by control id are the program's own fields, labels and log;
+// window searches read other windows' titles, which are not recorded.
 std::string Text(HWND dialog, int id) {
-    return Text(GetDlgItem(dialog, id));
+    std::string text = Text(GetDlgItem(dialog, id));
+    Record("text", text);
+    return text;
 }
 
 void TypeInto(HWND edit, const char* text) {

@@ -17,7 +17,7 @@ old=$1 new=$2 filter=${3:-*}
 ensure_test_prefix
 export WINEPREFIX="$TEST_WINEPREFIX"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[[ -n "${KEEP:-}" ]] || trap 'rm -rf "$work"' EXIT; echo "records in $work"
 
 record() { # label, program folder
   local dir="$work/$1"
