@@ -8,6 +8,7 @@
 #include "app/uitext.h"
 #include "calc/variables.h"
 #include "controls/about.h"
+#include "controls/screenscale.h"
 #include "dimdlg/fields.h"
 
 #include <commctrl.h>
@@ -21,7 +22,7 @@ void SetMenuBitmaps(HWND dialog) {
     FileMenu = GetSubMenu(MainMenu, 0);
     HelpMenu = GetSubMenu(MainMenu, 1);
     for (int i = 0; i < 7; ++i)
-        MenuBitmaps[i] = LoadBitmapW(ResourceLibrary, MAKEINTRESOURCEW(701 + i));
+        MenuBitmaps[i] = LoadScaledBitmap(ResourceLibrary, 701 + i);
     for (int i = 0; i < 7; ++i) {
         int command = kMenuBitmapCommands[i];
         HMENU menu = command == 904 || command == 905 ? HelpMenu : FileMenu;
@@ -32,7 +33,8 @@ void SetMenuBitmaps(HWND dialog) {
 void CreateStatusBar(HWND dialog) {
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog,
                                 (HMENU)(INT_PTR)200, ProgramInstance, nullptr);
-    int edges[2] = {180, -1};
+    // Part 0 is 180 pixels wide at 96 dpi and grows with the dialog.
+    int edges[2] = {ScaleX(DialogLayoutScale(dialog), 180), -1};
     SendMessageW(StatusBar, SB_SETPARTS, 2, (LPARAM)edges);
 }
 

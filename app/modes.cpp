@@ -11,6 +11,7 @@
 #include "app/shell.h"
 #include "app/uitext.h"
 #include "calc/variables.h"
+#include "controls/screenscale.h"
 #include "dimdlg/fields.h"
 
 #include <commctrl.h>
@@ -116,9 +117,8 @@ static HBITMAP ShownPicture = nullptr;
 void ShowPicture(HWND dialog, const char* bitmapName) {
     wchar_t name[32];
     WideFromAnsi(bitmapName, name, 32);
-    HBITMAP picture = nullptr;
-    if (ResourceLibrary)
-        picture = (HBITMAP)LoadImageW(ResourceLibrary, name, IMAGE_BITMAP, 0, 0, 0);
+    // The picture drawn for the screen's scale (the 96-dpi one at 96 dpi).
+    HBITMAP picture = LoadScaledBitmap(ResourceLibrary, name);
     HBITMAP previous =
         (HBITMAP)SendDlgItemMessageW(dialog, 105, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)picture);
     // A static control of the common controls 6 keeps its own copy of a
