@@ -112,8 +112,7 @@ void LayOut(HWND dialog, const RECT& outer, const SIZE& size) {
     for (const LayoutSpec& s : kLayouts) {
         if (s.Point1 != Data.Point1 || s.Page != Data.Page)
             continue;
-        MoveWindow(dialog, outer.left, outer.top, size.cx, size.cy + ScaleY(scale, s.Height),
-                   TRUE);
+        MoveWindow(dialog, outer.left, outer.top, size.cx, size.cy + ScaleY(scale, s.Height), TRUE);
         CenterWindow(dialog);
         MoveChild(dialog, 101, 10, 5, s.Frame);
         if (s.BoxX)

@@ -19,19 +19,19 @@ TEST(ScaleAmountTest, RoundsToNearestWithHalvesAwayFromZero) {
     const struct {
         int amount, num, den, want;
     } cases[] = {
-        {180, 120, 96, 225},   // status bar split at 125 %
-        {180, 144, 96, 270},   // at 150 %
-        {-168, 16, 13, -207},  // -206.77: a height change keeps its sign
-        {57, 16, 13, 70},      // 70.15
-        {255, 8, 6, 340},      // widening, x base units 6 -> 8
-        {1, 120, 96, 1},       // 1.25
-        {2, 120, 96, 3},       // 2.5: a half goes away from zero
-        {-2, 120, 96, -3},     // -2.5
-        {6, 120, 96, 8},       // 7.5
+        {180, 120, 96, 225},  // status bar split at 125 %
+        {180, 144, 96, 270},  // at 150 %
+        {-168, 16, 13, -207}, // -206.77: a height change keeps its sign
+        {57, 16, 13, 70},     // 70.15
+        {255, 8, 6, 340},     // widening, x base units 6 -> 8
+        {1, 120, 96, 1},      // 1.25
+        {2, 120, 96, 3},      // 2.5: a half goes away from zero
+        {-2, 120, 96, -3},    // -2.5
+        {6, 120, 96, 8},      // 7.5
         {0, 144, 96, 0},
-        {16, 144, 96, 24},     // a font of 16 pixels at 96 dpi
-        {-18, 120, 96, -23},   // -22.5
-        {100, 96, 120, 80},    // a smaller scale rounds the same way
+        {16, 144, 96, 24},   // a font of 16 pixels at 96 dpi
+        {-18, 120, 96, -23}, // -22.5
+        {100, 96, 120, 80},  // a smaller scale rounds the same way
         {1000000, 192, 96, 2000000},
     };
     for (const auto& c : cases)

@@ -326,15 +326,74 @@ TEST_F(ScreenScale, MainDialogOnEveryTab) {
     SelectMode(0);
 }
 
+// What the main dialog makes for a screen: its two fonts (sized in points:
+// 18 and 16 pixels at 96 dpi), the status bar's split (180 pixels at 96 dpi,
+// grown with the dialog's base units, 6 pixels wide at 96 dpi and 8 and 9
+// here), and the pictures and menu bitmaps of the set for the screen (116
+// and 13 pixels at 96 dpi, drawn larger by dpi / 96).
+struct ScreenCase {
+    int dpi;
+    int titleHeight, statusHeight, statusSplit;
+    int picture, menuBitmap;
+};
+const ScreenCase kScreens[] = {
+    {96, -18, 16, 180, 116, 13},
+    {120, -23, 20, 240, 145, 16},
+    {144, -27, 24, 270, 174, 20},
+};
+
+SIZE BitmapSize(HBITMAP bitmap) {
+    BITMAP info = {};
+    GetObjectW(bitmap, sizeof info, &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+TEST_F(ScreenScale, FontsStatusBarAndPicturesFollowTheScreen) {
+    const ScreenCase* screen = nullptr;
+    for (const ScreenCase& c : kScreens)
+        if (c.dpi == ExpectedDpi())
+            screen = &c;
+    ASSERT_NE(screen, nullptr) << "no expectations for " << ExpectedDpi() << " dpi";
+    LOGFONTW font = {};
+    GetObjectW(TitleFont, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, screen->titleHeight);
+    GetObjectW(StatusFont, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, screen->statusHeight);
+    int edges[2] = {};
+    ASSERT_EQ(SendMessageW(StatusBar, SB_GETPARTS, 2, (LPARAM)edges), 2);
+    EXPECT_EQ(edges[0], screen->statusSplit);
+    EXPECT_EQ(edges[1], -1);
+
+    SelectMode(0);
+    SelectCoilForm(113);
+    HBITMAP picture = (HBITMAP)SendDlgItemMessageW(MainDialog, 105, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    SIZE size = BitmapSize(picture);
+    EXPECT_EQ(size.cx, screen->picture);
+    EXPECT_EQ(size.cy, screen->picture);
+    for (int i = 0; i < 7; ++i) {
+        size = BitmapSize(MenuBitmaps[i]);
+        EXPECT_EQ(size.cx, screen->menuBitmap) << "bitmap " << 701 + i;
+        EXPECT_EQ(size.cy, screen->menuBitmap) << "bitmap " << 701 + i;
+    }
+    size = BitmapSize(CopyBitmap);
+    EXPECT_EQ(size.cx, screen->menuBitmap);
+    MENUITEMINFOW item = {};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_CHECKMARKS;
+    ASSERT_TRUE(GetMenuItemInfoW(FileMenu, 906, FALSE, &item));
+    EXPECT_EQ(item.hbmpUnchecked, MenuBitmaps[0]);
+    SelectCoilForm(111);
+}
+
 struct Layout {
     int page, point1, point2;
 };
 
 const Layout kLayouts[] = {
-    {0, 111, 0}, {1, 111, 0}, {0, 112, 0},   {0, 112, 1},   {1, 112, 0}, {0, 113, 0},
-    {1, 113, 0}, {0, 114, 0}, {1, 114, 0},   {0, 115, 0},   {0, 115, 1}, {1, 115, 0},
-    {0, 116, 0}, {1, 116, 0}, {0, 117, 0},   {1, 117, 0},   {0, 118, 0}, {0, 118, 131},
-    {0, 118, 140}, {1, 118, 0}, {0, 119, 0}, {0, 119, 1},   {0, 119, 2}, {1, 119, 0},
+    {0, 111, 0},   {1, 111, 0}, {0, 112, 0}, {0, 112, 1}, {1, 112, 0}, {0, 113, 0},
+    {1, 113, 0},   {0, 114, 0}, {1, 114, 0}, {0, 115, 0}, {0, 115, 1}, {1, 115, 0},
+    {0, 116, 0},   {1, 116, 0}, {0, 117, 0}, {1, 117, 0}, {0, 118, 0}, {0, 118, 131},
+    {0, 118, 140}, {1, 118, 0}, {0, 119, 0}, {0, 119, 1}, {0, 119, 2}, {1, 119, 0},
 };
 
 TEST_F(ScreenScale, DimensionDialogInEveryLayout) {
