@@ -52,27 +52,34 @@ ensure_test_prefix() {
   grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" || { echo "wine: could not set up $WINEPREFIX" >&2; return 1; }
 }
 
-# The tests' prefixes for larger screens: copies of the test prefix's setup
-# whose screen has 120 and 144 dpi (Wine reads LogPixels under
-# HKCU\Control Panel\Desktop when the prefix's wineserver starts). The scaled
-# layout tests run in them (see CMakeLists.txt).
+# A screen of DPI dots per inch in the prefix $WINEPREFIX (Wine reads
+# LogPixels under HKCU\Control Panel\Desktop when the prefix's wineserver
+# starts).
+set_prefix_dpi() { # dpi
+  local hex
+  hex=$(printf '%08x' "$1")
+  if ! grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+  grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" || { echo "wine: could not set $1 dpi in $WINEPREFIX" >&2; return 1; }
+}
+
+# The tests' prefixes for larger screens: set up as the test prefix, with a
+# screen of 120 and 144 dpi. The screen-scale test runs in them too (see
+# CMakeLists.txt).
 SCALED_TEST_DPIS=(120 144)
 scaled_test_prefix() { # dpi
   echo "$WIN_BUILD/wineprefix-test-$1dpi"
 }
 ensure_scaled_test_prefixes() {
-  local dpi hex
+  local dpi
   for dpi in "${SCALED_TEST_DPIS[@]}"; do
     (
       TEST_WINEPREFIX="$(scaled_test_prefix "$dpi")"
       ensure_test_prefix
       export WINEPREFIX="$TEST_WINEPREFIX"
-      hex=$(printf '%08x' "$dpi")
-      if ! grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" 2>/dev/null; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 || true
-        wineserver -w || true
-      fi
-      grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" || { echo "wine: could not set $dpi dpi in $WINEPREFIX" >&2; exit 1; }
+      set_prefix_dpi "$dpi"
     ) || return 1
   done
 }
