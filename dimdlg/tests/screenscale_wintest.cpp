@@ -1,6 +1,6 @@
 // The dialogs at the screen's scale, in the real dialogs: the main dialog on
-// each of its three tabs and the dimension dialog in every layout (each coil
-// form in both modes, each option) keep every control inside its window, no
+// each of its three tabs, the dimension dialog in every layout (each coil
+// form in both modes, each option) and the About dialog keep every control inside its window, no
 // two input controls on top of each other, every caption within its control
 // and every tab caption within its tab. ctest runs this program at 96 dpi in
 // the tests' prefix and again at 120 and 144 dpi in prefixes whose screens
@@ -383,6 +383,32 @@ TEST_F(ScreenScale, FontsStatusBarAndPicturesFollowTheScreen) {
     ASSERT_TRUE(GetMenuItemInfoW(FileMenu, 906, FALSE, &item));
     EXPECT_EQ(item.hbmpUnchecked, MenuBitmaps[0]);
     SelectCoilForm(111);
+}
+
+// The About dialog, opened from the Help menu, checked from inside its modal
+// loop and closed.
+HWND gAbout;
+bool gAboutChecked;
+VOID CALLBACK AboutTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w != MainDialog && GetWindow(w, GW_OWNER) == MainDialog && IsWindowVisible(w) &&
+            GetDlgItem(w, 106) && GetDlgItem(w, 110))
+            gAbout = w;
+    if (!gAbout)
+        return;
+    KillTimer(nullptr, id);
+    ExpectWholeLayout(gAbout);
+    gAboutChecked = true;
+    PostMessageW(gAbout, WM_CLOSE, 0, 0);
+}
+
+TEST_F(ScreenScale, AboutDialog) {
+    gAbout = nullptr;
+    gAboutChecked = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, AboutTimer);
+    SendMessageW(MainDialog, WM_COMMAND, 905, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(gAboutChecked);
 }
 
 struct Layout {
