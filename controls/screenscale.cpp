@@ -115,9 +115,9 @@ HBITMAP LoadScaledBitmap(HINSTANCE module, const wchar_t* name) {
 HBITMAP LoadScaledBitmap(HINSTANCE module, int id) {
     if (!module)
         return nullptr;
-    int set = 0;
+    int dpi = PictureDpi(), set = 0;
     for (int i = 1; i < kPictureDpiCount; ++i)
-        if (kPictureDpis[i] == PictureDpi())
+        if (kPictureDpis[i] == dpi)
             set = i;
     if (set) {
         HBITMAP bitmap = LoadBitmapW(module, MAKEINTRESOURCEW(id + 1000 * set));
