@@ -33,7 +33,7 @@ void SetMenuBitmaps(HWND dialog) {
 void CreateStatusBar(HWND dialog) {
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog,
                                 (HMENU)(INT_PTR)200, ProgramInstance, nullptr);
-    // Part 0 is 180 pixels wide at 96 dpi and grows with the dialog.
+    // The first part is 180 pixels wide at 96 dpi and grows with the dialog.
     int edges[2] = {ScaleX(DialogLayoutScale(dialog), 180), -1};
     SendMessageW(StatusBar, SB_SETPARTS, 2, (LPARAM)edges);
 }
