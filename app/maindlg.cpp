@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "calc/variables.h"
 #include "controls/numfilter.h"
+#include "winbase/screenscale.h"
 #include "dimdlg/dimdlg.h"
 #include "dimdlg/fields.h"
 #include "resources/resource.h"
@@ -49,7 +50,7 @@ static void AppendPopupItem(UINT id, const char* text, HBITMAP bitmap) {
 
 static void CreateResultsPopupMenu() {
     ResultsPopupMenu = CreatePopupMenu();
-    CopyBitmap = LoadBitmapW(ResourceLibrary, MAKEINTRESOURCEW(708));
+    CopyBitmap = LoadScaledBitmap(ResourceLibrary, 708);
     AppendPopupItem(5003, "Копировать в буфер обмена", CopyBitmap);
     AppendPopupItem(5001, "Сохранить результаты в файл", MenuBitmaps[1]);
     AppendPopupItem(5002, "Очистить результаты", MenuBitmaps[2]);
@@ -135,7 +136,13 @@ static void OnInitDialog(HWND dialog) {
     SendMessageW(dialog, WM_SETICON, ICON_BIG, (LPARAM)MainIcon);
     SetWindowTextAnsi(dialog, "Kavrel");
     FillMainControlTable(dialog);
-    TitleFont = CreateShellFont(-18, 800, TRUE, ANSI_CHARSET);
+    // The coil-form radios are a column of rows of equal height; at some
+    // scales the rows' rounding makes neighbours overlap by a pixel.
+    static const int kRadios[] = {111, 112, 113, 114, 115, 116, 117, 118, 119};
+    TrimStackedControls(dialog, kRadios, 9);
+    // Both fonts are sized for 96 dpi in pixels and take the same size in
+    // points on any screen.
+    TitleFont = CreateShellFont(-FontPixels(18), 800, TRUE, ANSI_CHARSET);
     SendMessageW(MainControl(126), WM_SETFONT, (WPARAM)TitleFont, FALSE);
     TabControl = GetDlgItem(dialog, 101);
     InsertTabs();
@@ -152,7 +159,7 @@ static void OnInitDialog(HWND dialog) {
     if (Data.Page == 0)
         ShowPicture(dialog, CoilFormPicture(0, Data.Point1));
     CreateStatusBar(dialog);
-    StatusFont = CreateShellFont(16, 600, FALSE, RUSSIAN_CHARSET);
+    StatusFont = CreateShellFont(FontPixels(16), 600, FALSE, RUSSIAN_CHARSET);
     SendMessageW(StatusBar, WM_SETFONT, (WPARAM)StatusFont, FALSE);
     FocusAndSelect(GetDlgItem(dialog, 121));
 }
@@ -187,20 +194,37 @@ static void OnPaint(HWND dialog) {
     GetClientRect(dialog, &client);
     COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    // The groove ends above the status bar, which grows with the screen's scale.
+    LayoutScale scale = DialogLayoutScale(dialog);
     DrawFrameLines(dc, shadow, highlight, client.left + 2, client.top + 2, client.right - 2,
-                   client.bottom - 24, 2);
+                   client.bottom - ScaleY(scale, 24), 2);
     DrawFrameLines(dc, highlight, shadow, client.left + 4, client.top + 4, client.right - 4,
-                   client.bottom - 26, 2);
+                   client.bottom - ScaleY(scale, 26), 2);
     EndPaint(dialog, &paint);
 }
 
-static void OnDrawItem(const DRAWITEMSTRUCT* item) {
-    if (item->CtlType != ODT_TAB)
+// Each tab item's caption, drawn when the tab control draws that item, in its
+// item rectangle: from the tab's left edge 6, 6 and 3 pixels in and 2 pixels
+// down for the selected tab, 4 for the others, at 96 dpi (x = 8, 140 and
+// 230, y = 4 and 6 there), scaled with the dialog and kept within the tab.
+static void OnDrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
+    if (item->CtlType != ODT_TAB || item->itemID >= 3)
         return;
-    static const int kTabX[3] = {8, 140, 230};
-    int selected = (int)SendMessageW(TabControl, TCM_GETCURSEL, 0, 0);
-    for (int i = 0; i < 3; ++i)
-        TextOutAnsi(item->hDC, kTabX[i], i == selected ? 4 : 6, kTabCaptions[i], -1);
+    static const int kCaptionLeft[3] = {6, 6, 3};
+    int index = (int)item->itemID;
+    RECT tab;
+    if (!SendMessageW(TabControl, TCM_GETITEMRECT, index, (LPARAM)&tab))
+        return;
+    bool selected = index == (int)SendMessageW(TabControl, TCM_GETCURSEL, 0, 0);
+    LayoutScale scale = DialogLayoutScale(dialog);
+    int x = tab.left + ScaleX(scale, kCaptionLeft[index]);
+    int y = tab.top + ScaleY(scale, selected ? 2 : 4);
+    wchar_t caption[64];
+    int length = WideFromAnsi(kTabCaptions[index], caption, 64);
+    SIZE extent;
+    if (GetTextExtentPoint32W(item->hDC, caption, length, &extent) && x + extent.cx > tab.right)
+        x = tab.right - extent.cx > tab.left ? tab.right - extent.cx : tab.left;
+    TextOutAnsi(item->hDC, x, y, kTabCaptions[index], -1);
 }
 
 static void OnActionButton(HWND dialog) {
@@ -273,7 +297,7 @@ INT_PTR CALLBACK MainDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         OnPaint(dialog);
         break;
     case WM_DRAWITEM:
-        OnDrawItem((const DRAWITEMSTRUCT*)lParam);
+        OnDrawItem(dialog, (const DRAWITEMSTRUCT*)lParam);
         break;
     case WM_COMMAND:
         OnCommand(dialog, wParam);

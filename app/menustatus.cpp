@@ -11,6 +11,7 @@
 #include "shell/records.h"
 #include "shell/statusbar.h"
 #include "winbase/programpath.h"
+#include "winbase/screenscale.h"
 #include "winbase/uitext.h"
 #include "winbase/windowhelpers.h"
 
@@ -27,7 +28,7 @@ void SetMenuBitmaps(HWND dialog) {
     FileMenu = GetSubMenu(MainMenu, 0);
     HelpMenu = GetSubMenu(MainMenu, 1);
     for (int i = 0; i < 7; ++i)
-        MenuBitmaps[i] = LoadBitmapW(ResourceLibrary, MAKEINTRESOURCEW(701 + i));
+        MenuBitmaps[i] = LoadScaledBitmap(ResourceLibrary, 701 + i);
     for (int i = 0; i < 7; ++i) {
         int command = kMenuBitmapCommands[i];
         HMENU menu = command == IDM_HELPCONTENTS || command == IDM_ABOUT ? HelpMenu : FileMenu;

@@ -17,6 +17,7 @@
 #include "controls/customdraw.h"
 #include "shell/records.h"
 #include "winbase/uitext.h"
+#include "winbase/screenscale.h"
 
 enum { kVersionLine = 102, kMailLink = 106, kHomeLink = 110 };
 
@@ -39,13 +40,13 @@ static void ShellOpenTarget(const char* target) {
 
 void (*OpenLinkTarget)(const char* target) = ShellOpenTarget;
 
-// "Courier New", 13 pixels high, 7 wide, ANSI character set, proof quality,
+// "Courier New", 13 pixels high, 7 wide (at 96 dpi), ANSI character set, proof quality,
 // modern family with the default pitch; the rest of the description zero.
 static HFONT CreateLinkFont(LONG weight, BYTE underline, BYTE outPrecision) {
     LOGFONTW font;
     memset(&font, 0, sizeof font);
-    font.lfHeight = -13;
-    font.lfWidth = 7;
+    font.lfHeight = -FontPixels(13); // the same size in points on any screen
+    font.lfWidth = FontPixels(7);
     font.lfWeight = weight;
     font.lfUnderline = underline;
     font.lfCharSet = ANSI_CHARSET;

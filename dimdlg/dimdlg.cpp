@@ -10,6 +10,7 @@
 #include "calc/variables.h"
 #include "controls/customdraw.h"
 #include "controls/numfilter.h"
+#include "winbase/screenscale.h"
 #include "controls/texture.h"
 #include "dimdlg/dispatch.h"
 #include "dimdlg/fields.h"
@@ -90,24 +91,29 @@ const LayoutSpec kLayouts[] = {
 const int kPotCoreWidening = 255; // pot core, mode 0: only widened, nothing moved
 
 // Moves a child to client position (x, y), keeping its width, with its
-// height changed by dh.
+// height changed by dh. The amounts are pixels at 96 dpi, scaled with the
+// template.
 void MoveChild(HWND dialog, int id, int x, int y, int dh) {
     HWND child = Control(dialog, id);
     SIZE size;
     GetWindowSize(child, &size);
-    MoveWindow(child, x, y, size.cx, size.cy + dh, TRUE);
+    LayoutScale scale = DialogLayoutScale(dialog);
+    MoveWindow(child, ScaleX(scale, x), ScaleY(scale, y), size.cx, size.cy + ScaleY(scale, dh),
+               TRUE);
 }
 
 void LayOut(HWND dialog, const RECT& outer, const SIZE& size) {
+    LayoutScale scale = DialogLayoutScale(dialog);
     if (Data.Point1 == 118 && Data.Page == 0) {
-        MoveWindow(dialog, outer.left, outer.top, size.cx + kPotCoreWidening, size.cy, TRUE);
+        MoveWindow(dialog, outer.left, outer.top, size.cx + ScaleX(scale, kPotCoreWidening),
+                   size.cy, TRUE);
         CenterWindow(dialog);
         return;
     }
     for (const LayoutSpec& s : kLayouts) {
         if (s.Point1 != Data.Point1 || s.Page != Data.Page)
             continue;
-        MoveWindow(dialog, outer.left, outer.top, size.cx, size.cy + s.Height, TRUE);
+        MoveWindow(dialog, outer.left, outer.top, size.cx, size.cy + ScaleY(scale, s.Height), TRUE);
         CenterWindow(dialog);
         MoveChild(dialog, 101, 10, 5, s.Frame);
         if (s.BoxX)

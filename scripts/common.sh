@@ -57,3 +57,35 @@ ensure_test_prefix() {
   fi
   grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" || { echo "wine: could not set up $WINEPREFIX" >&2; return 1; }
 }
+
+# A screen of DPI dots per inch in the prefix $WINEPREFIX (Wine reads
+# LogPixels under HKCU\Control Panel\Desktop when the prefix's wineserver
+# starts).
+set_prefix_dpi() { # dpi
+  local hex
+  hex=$(printf '%08x' "$1")
+  if ! grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" 2>/dev/null; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 || true
+    wineserver -w || true
+  fi
+  grep -q "\"LogPixels\"=dword:$hex" "$WINEPREFIX/user.reg" || { echo "wine: could not set $1 dpi in $WINEPREFIX" >&2; return 1; }
+}
+
+# The tests' prefixes for larger screens: set up as the test prefix, with a
+# screen of 120 and 144 dpi. The screen-scale test runs in them too (see
+# CMakeLists.txt).
+SCALED_TEST_DPIS=(120 144)
+scaled_test_prefix() { # dpi
+  echo "$WIN_BUILD/wineprefix-test-$1dpi"
+}
+ensure_scaled_test_prefixes() {
+  local dpi
+  for dpi in "${SCALED_TEST_DPIS[@]}"; do
+    (
+      TEST_WINEPREFIX="$(scaled_test_prefix "$dpi")"
+      ensure_test_prefix
+      export WINEPREFIX="$TEST_WINEPREFIX"
+      set_prefix_dpi "$dpi"
+    ) || return 1
+  done
+}

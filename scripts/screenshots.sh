@@ -6,13 +6,22 @@
 # title bars), lets e2e/shots.cpp drive Kavrel.exe from outside into each
 # state and takes each picture of the window with ImageMagick's import.
 #
-#   ./scripts/screenshots.sh [WINDOWS_BUILD_DIR]     (default: build/win32)
+#   ./scripts/screenshots.sh [--dpi DPI] [WINDOWS_BUILD_DIR]  (default: build/win32)
+#
+# --dpi takes the same pictures on a screen of DPI dots per inch, in a prefix
+# of their own (wineprefix-DPIdpi in the build tree), into
+# docs/screenshots/DPIdpi/.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 inside=0
+dpi=96
 if [[ "${1:-}" == --inside ]]; then # the script again, inside the display
   inside=1
   shift
+fi
+if [[ "${1:-}" == --dpi ]]; then
+  dpi="${2:?--dpi needs a number}"
+  shift 2
 fi
 if [[ $# -gt 0 ]]; then
   WIN_BUILD="$(realpath -m "$1")"
@@ -20,6 +29,11 @@ if [[ $# -gt 0 ]]; then
 fi
 OUT="$ROOT/docs/screenshots"
 SIZE=1024x768
+if ((dpi != 96)); then
+  export WINEPREFIX="$WIN_BUILD/wineprefix-${dpi}dpi"
+  OUT="$ROOT/docs/screenshots/${dpi}dpi"
+  SIZE=1600x1200
+fi
 SHOTS=(main-tab0 dimension-dialog main-tab1 main-tab2)
 
 # Runs inside the virtual display: the driver in a Wine desktop of the
@@ -69,9 +83,12 @@ done
 configure_win
 cmake --build "$WIN_BUILD" -j "$JOBS" --target Kavrel kavrel_dll kavrel_help kavrel_shots
 ensure_wine_prefix
+if ((dpi != 96)); then
+  set_prefix_dpi "$dpi"
+fi
 
 HANDSHAKE="$(mktemp -d)"
 export HANDSHAKE
 trap 'rm -rf "$HANDSHAKE"' EXIT
 mkdir -p "$OUT"
-xvfb-run -a -s "-screen 0 ${SIZE}x24" bash "$0" --inside "$WIN_BUILD"
+xvfb-run -a -s "-screen 0 ${SIZE}x24" bash "$0" --inside --dpi "$dpi" "$WIN_BUILD"

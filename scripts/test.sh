@@ -51,8 +51,12 @@ run_ctest native "$NATIVE_BUILD"
 echo "== windows tests (Wine, virtual display)"
 command -v wine >/dev/null || { echo "wine is missing: the Windows-side tests cannot run" >&2; exit 1; }
 ensure_test_prefix
+ensure_scaled_test_prefixes
 run_ctest windows "$WIN_BUILD" xvfb-run -a -s "-screen 0 1280x1024x24"
 WINEPREFIX="$TEST_WINEPREFIX" wineserver -k 2>/dev/null || true
+for dpi in "${SCALED_TEST_DPIS[@]}"; do
+  WINEPREFIX="$(scaled_test_prefix "$dpi")" wineserver -k 2>/dev/null || true
+done
 
 echo "== release package"
 PACKAGE="Kavrel-$(kavrel_version)-win32.zip"

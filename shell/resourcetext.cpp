@@ -4,6 +4,7 @@
 
 #include "base/boundedtext.h"
 #include "shell/records.h"
+#include "winbase/screenscale.h"
 #include "winbase/uitext.h"
 
 void LoadText(HWND control, int stringId) {
@@ -19,9 +20,8 @@ static HBITMAP ShownPicture = nullptr;
 void ShowPicture(HWND dialog, const char* bitmapName) {
     wchar_t name[32];
     WideFromAnsi(bitmapName, name, 32);
-    HBITMAP picture = nullptr;
-    if (ResourceLibrary)
-        picture = (HBITMAP)LoadImageW(ResourceLibrary, name, IMAGE_BITMAP, 0, 0, 0);
+    // The picture drawn for the screen's scale (the 96-dpi one at 96 dpi).
+    HBITMAP picture = LoadScaledBitmap(ResourceLibrary, name);
     HBITMAP previous =
         (HBITMAP)SendDlgItemMessageW(dialog, 105, STM_SETIMAGE, IMAGE_BITMAP, (LPARAM)picture);
     // A static control of the common controls 6 keeps its own copy of a

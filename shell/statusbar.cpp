@@ -4,6 +4,7 @@
 
 #include "base/boundedtext.h"
 #include "shell/records.h"
+#include "winbase/screenscale.h"
 #include "winbase/uitext.h"
 
 #include <commctrl.h>
@@ -11,7 +12,8 @@
 void CreateStatusBar(HWND dialog) {
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, dialog,
                                 (HMENU)(INT_PTR)200, ProgramInstance, nullptr);
-    int edges[2] = {180, -1};
+    // The first part is 180 pixels wide at 96 dpi and grows with the dialog.
+    int edges[2] = {ScaleX(DialogLayoutScale(dialog), 180), -1};
     SendMessageW(StatusBar, SB_SETPARTS, 2, (LPARAM)edges);
 }
 

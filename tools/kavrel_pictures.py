@@ -11,7 +11,10 @@ with the letters its row labels use (D, d, l, t, b, h, H, d1, d0, n, N, µ).
 Only the standard library is used: a small pixel canvas, a 5 x 7 letter font,
 and writers for 24-bit BMP and 4-bit ICO files.
 
-Usage: kavrel_pictures.py OUTPUT_DIR [--sheet SHEET.png]
+Usage: kavrel_pictures.py OUTPUT_DIR [--dpi DPI]... [--sheet SHEET.png]
+  --dpi also draws the coil pictures and menu bitmaps for a screen of DPI
+  dots per inch (above 96), larger by DPI / 96, as NAME_DPI.bmp beside the
+  96-dpi NAME.bmp; the program takes the set nearest to its screen.
   --sheet also writes all pictures enlarged three times side by side into a
   PNG, to look at them.
 """
@@ -38,21 +41,64 @@ MENU_FACE = (240, 240, 240)
 
 
 class Canvas:
-    def __init__(self, width, height, background=WHITE):
-        self.w = width
-        self.h = height
-        self.px = [[background] * width for _ in range(height)]
+    """A pixel canvas. The drawing calls take coordinates in the pixels of the
+    96-dpi picture; a canvas made with a larger `scale` (dpi / 96) maps them
+    onto its larger pixel grid and draws every line, edge and disc anew at
+    that resolution (lines `round(scale)` pixels wide), so a picture for a
+    larger screen is sharp rather than enlarged. Single pixels and the
+    letters' dots cover the area of their 96-dpi pixel. At scale 1 every call
+    draws exactly what it drew before there were scales."""
 
-    def set(self, x, y, c):
+    def __init__(self, width, height, background=WHITE, scale=1):
+        self.s = scale
+        self.w = width if scale == 1 else int(round(width * scale))
+        self.h = height if scale == 1 else int(round(height * scale))
+        self.brush = 1 if scale == 1 else max(1, int(round(scale)))
+        self.px = [[background] * self.w for _ in range(self.h)]
+
+    def _px(self, x, y, c):
+        """One pixel of the canvas's own grid."""
         x = int(round(x))
         y = int(round(y))
         if 0 <= x < self.w and 0 <= y < self.h:
             self.px[y][x] = c
 
+    def _pt(self, v):
+        """A 96-dpi coordinate (a pixel centre) on the canvas's grid."""
+        return v if self.s == 1 else (v + 0.5) * self.s - 0.5
+
+    def _stamp(self, x, y, c):
+        """A point of a line: a square of the brush's width."""
+        if self.brush == 1:
+            self._px(x, y, c)
+            return
+        x = int(round(x)) - (self.brush - 1) // 2
+        y = int(round(y)) - (self.brush - 1) // 2
+        for j in range(self.brush):
+            for i in range(self.brush):
+                self._px(x + i, y + j, c)
+
+    def set(self, x, y, c):
+        if self.s == 1:
+            self._px(x, y, c)
+            return
+        x = int(round(x))
+        y = int(round(y))
+        for yy in range(int(math.floor(y * self.s)), int(math.ceil((y + 1) * self.s))):
+            for xx in range(int(math.floor(x * self.s)), int(math.ceil((x + 1) * self.s))):
+                self._px(xx, yy, c)
+
     def get(self, x, y):
         return self.px[y][x]
 
     def line(self, x0, y0, x1, y1, c, dash=0):
+        if self.s != 1:
+            x0, y0, x1, y1 = self._pt(x0), self._pt(y0), self._pt(x1), self._pt(y1)
+            dash = int(round(dash * self.s))
+        self._line(x0, y0, x1, y1, c, dash)
+
+    def _line(self, x0, y0, x1, y1, c, dash=0):
+        """A line between two points of the canvas's own grid."""
         x0, y0, x1, y1 = int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1))
         dx = abs(x1 - x0)
         dy = -abs(y1 - y0)
@@ -62,7 +108,7 @@ class Canvas:
         n = 0
         while True:
             if not dash or (n // dash) % 2 == 0:
-                self.set(x0, y0, c)
+                self._stamp(x0, y0, c)
             n += 1
             if x0 == x1 and y0 == y1:
                 break
@@ -81,11 +127,19 @@ class Canvas:
         self.line(x1, y0, x1, y1, c)
 
     def fill_rect(self, x0, y0, x1, y1, c):
+        if self.s != 1:
+            # The area of the 96-dpi pixels x0..x1, y0..y1.
+            for y in range(int(math.floor(int(y0) * self.s)), int(math.ceil((int(y1) + 1) * self.s))):
+                for x in range(int(math.floor(int(x0) * self.s)), int(math.ceil((int(x1) + 1) * self.s))):
+                    self._px(x, y, c)
+            return
         for y in range(int(y0), int(y1) + 1):
             for x in range(int(x0), int(x1) + 1):
                 self.set(x, y, c)
 
     def fill_polygon(self, points, c):
+        if self.s != 1:
+            points = [(self._pt(x), self._pt(y)) for (x, y) in points]
         ys = [p[1] for p in points]
         for y in range(int(math.floor(min(ys))), int(math.ceil(max(ys))) + 1):
             yc = y + 0.5
@@ -98,7 +152,7 @@ class Canvas:
             xs.sort()
             for i in range(0, len(xs) - 1, 2):
                 for x in range(int(math.ceil(xs[i] - 0.5)), int(math.floor(xs[i + 1] - 0.5)) + 1):
-                    self.set(x, y, c)
+                    self._px(x, y, c)
 
     def polygon(self, points, c):
         n = len(points)
@@ -106,30 +160,36 @@ class Canvas:
             self.line(points[i][0], points[i][1], points[(i + 1) % n][0], points[(i + 1) % n][1], c)
 
     def fill_ellipse(self, cx, cy, rx, ry, c):
+        if self.s != 1:
+            cx, cy, rx, ry = self._pt(cx), self._pt(cy), rx * self.s, ry * self.s
         for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
             for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
                 if ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
-                    self.set(x, y, c)
+                    self._px(x, y, c)
 
     def fill_ring(self, cx, cy, r_out, r_in, c):
+        if self.s != 1:
+            cx, cy, r_out, r_in = self._pt(cx), self._pt(cy), r_out * self.s, r_in * self.s
         for y in range(int(cy - r_out) - 1, int(cy + r_out) + 2):
             for x in range(int(cx - r_out) - 1, int(cx + r_out) + 2):
                 d2 = (x - cx) ** 2 + (y - cy) ** 2
                 if r_in * r_in <= d2 <= r_out * r_out:
-                    self.set(x, y, c)
+                    self._px(x, y, c)
 
     def ellipse(self, cx, cy, rx, ry, c, a0=0.0, a1=360.0):
         """Outline of an ellipse from angle a0 to a1 (degrees, 0 = right, counter-clockwise
         on screen, y grows downwards)."""
+        if self.s != 1:
+            cx, cy, rx, ry = self._pt(cx), self._pt(cy), rx * self.s, ry * self.s
         steps = int(max(rx, ry) * 8) + 16
         last = None
         for i in range(steps + 1):
             a = math.radians(a0 + (a1 - a0) * i / steps)
             p = (int(round(cx + rx * math.cos(a))), int(round(cy - ry * math.sin(a))))
             if last is not None and p != last:
-                self.line(last[0], last[1], p[0], p[1], c)
+                self._line(last[0], last[1], p[0], p[1], c)
             elif last is None:
-                self.set(p[0], p[1], c)
+                self._stamp(p[0], p[1], c)
             last = p
 
     def circle(self, cx, cy, r, c):
@@ -278,6 +338,10 @@ SUB_DIGITS = {
 
 SIZE = 116
 
+# The scale the coil pictures and menu bitmaps are drawn at (dpi / 96); main()
+# draws the 96-dpi set first and then one set per further dpi asked for.
+SCALE = 1
+
 
 def wire_dot(cv, x, y, r=3):
     """Cross-section of a wire: a copper disc with a dark rim and a highlight."""
@@ -333,7 +397,7 @@ def single_layer(cv, pitch, dots, label_pitch):
 
 def coil0():
     """Single round turn: turn diameter D (between wire centres), wire d."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     cx, cy, rm, r = 58, 56, 34, 4
     cv.fill_ring(cx, cy, rm + r + 0.5, rm - r - 0.5, COPPER_DARK)
     cv.fill_ring(cx, cy, rm + r - 0.7, rm - r + 0.7, COPPER)
@@ -354,13 +418,13 @@ def coil0():
 
 
 def coil1():
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     single_layer(cv, 7, 10, False)
     return cv
 
 
 def coil2():
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     single_layer(cv, 12, 6, True)
     return cv
 
@@ -368,7 +432,7 @@ def coil2():
 def coil3():
     """Non-round single-layer coil with a pitch: end view of the polygon former
     (n sides, D across the corners) and a section with d, t and l."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     # End view: a regular hexagon with the wire around it, at the left.
     cx, cy, R = 28, 56, 21
     pts = [(cx + R * math.cos(math.radians(60 * i)), cy - R * math.sin(math.radians(60 * i))) for i in range(6)]
@@ -408,7 +472,7 @@ def coil3():
 
 def coil4():
     """Multilayer coil: former diameter D, winding length l, thickness b."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     x0, x1, y0, y1 = 20, 100, 46, 70
     b = 14
     wx0, wx1 = 30, 86
@@ -442,7 +506,7 @@ def coil4():
 def ring_picture(ferrite):
     """Toroid: top view of the ring with its winding (D, d) and a section of
     the ring (h); the ferrite ring also carries µ."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     cx, cy, R, r = 44, 50, 36, 17
     body = FERRITE if ferrite else FORMER
     edge = BLACK if ferrite else FORMER_EDGE
@@ -489,7 +553,7 @@ def coil7():
     """Pot core, section through the axis: outer diameter D, inner diameter of
     the outer wall d, centre post d1, centre hole d0, core height H, height of
     the winding space h."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     xl, xr = 10, 84           # D
     yt, yb = 20, 76           # H
     wall = 8
@@ -541,7 +605,7 @@ def coil7():
 def spiral_picture(variant):
     """Flat spiral on a substrate: outer diameter D, inner diameter d; the
     variant number of the dialog's option in the corner."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     cv.fill_rect(6, 6, 109, 90, SUBSTRATE)
     cv.rect(6, 6, 109, 90, SUBSTRATE_EDGE)
     cx, cy = 58, 48
@@ -580,7 +644,7 @@ def coil82():
 
 def coil83():
     """Straight thin-film conductor: length l, width b."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     cv.fill_rect(6, 26, 96, 86, SUBSTRATE)
     cv.rect(6, 26, 96, 86, SUBSTRATE_EDGE)
     x0, x1, y0, y1 = 14, 86, 50, 60
@@ -598,7 +662,7 @@ def coil83():
 
 def contur():
     """The LC circuit: coil L and capacitor C in parallel."""
-    cv = Canvas(SIZE, SIZE)
+    cv = Canvas(SIZE, SIZE, scale=SCALE)
     top, bottom = 22, 94
     xl, xc = 34, 82
     wire = BLACK
@@ -640,7 +704,7 @@ MENU_DRAWING = 11
 
 
 def menu_canvas():
-    return Canvas(MENU_SIZE, MENU_SIZE, MENU_FACE)
+    return Canvas(MENU_SIZE, MENU_SIZE, MENU_FACE, scale=SCALE)
 
 
 def paper(cv, x0, y0, x1, y1):
@@ -869,21 +933,41 @@ def save_sheet(path, canvases, scale=3, per_row=4):
 
 
 def main(argv):
+    global SCALE
+    args = argv[1:]
     sheet = None
-    if len(argv) == 4 and argv[2] == '--sheet':
-        sheet = argv[3]
-        argv = argv[:2]
-    if len(argv) != 2:
+    dpis = []
+    out = None
+    while args:
+        arg = args.pop(0)
+        if arg == '--sheet' and args:
+            sheet = args.pop(0)
+        elif arg == '--dpi' and args and args[0].isdigit() and int(args[0]) > 96:
+            dpis.append(int(args.pop(0)))
+        elif out is None and not arg.startswith('--'):
+            out = arg
+        else:
+            out = None
+            break
+    if out is None:
         sys.stderr.write(__doc__)
         return 2
-    out = argv[1]
     os.makedirs(out, exist_ok=True)
+    SCALE = 1
     for name, draw in PICTURES.items():
         draw().save_bmp(os.path.join(out, name + '.bmp'))
     px = icon_pixels()
     save_ico(os.path.join(out, 'kavrel.ico'), px)
+    canvases = [draw() for draw in PICTURES.values()] + [icon_preview(px)] if sheet else []
+    for dpi in dpis:
+        SCALE = dpi / 96.0
+        for name, draw in PICTURES.items():
+            cv = draw()
+            cv.save_bmp(os.path.join(out, '%s_%d.bmp' % (name, dpi)))
+            if sheet:
+                canvases.append(cv)
+    SCALE = 1
     if sheet:
-        canvases = [draw() for draw in PICTURES.values()] + [icon_preview(px)]
         save_sheet(sheet, canvases)
     return 0
 

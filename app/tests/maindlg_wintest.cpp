@@ -228,14 +228,18 @@ TEST_F(MainDialogTest, TabCaptionsAreDrawnWithTheSelectedOneRaised) {
         SendDlgItemMessageW(dialog, 101, TCM_SETCURSEL, selected, 0);
         RECT all = {0, 0, 340, 30};
         FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
-        DRAWITEMSTRUCT item = {};
-        item.CtlType = ODT_TAB;
-        item.CtlID = 101;
-        item.itemID = 2; // any tab item: all three captions are drawn
-        item.hwndItem = GetDlgItem(dialog, 101);
-        item.hDC = dc;
-        item.rcItem = {230, 0, 330, 30};
-        SendMessageW(dialog, WM_DRAWITEM, 101, (LPARAM)&item);
+        // Each tab item draws its own caption, as the tab control asks for
+        // them when it paints: all three items.
+        for (UINT index = 0; index < 3; ++index) {
+            DRAWITEMSTRUCT item = {};
+            item.CtlType = ODT_TAB;
+            item.CtlID = 101;
+            item.itemID = index;
+            item.hwndItem = GetDlgItem(dialog, 101);
+            item.hDC = dc;
+            SendDlgItemMessageW(dialog, 101, TCM_GETITEMRECT, index, (LPARAM)&item.rcItem);
+            SendMessageW(dialog, WM_DRAWITEM, 101, (LPARAM)&item);
+        }
         int rows[3];
         for (int i = 0; i < 3; ++i) {
             rows[i] = FirstInkRow(dc, bands[i][0], bands[i][1], 30);

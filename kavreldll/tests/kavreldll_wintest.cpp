@@ -120,6 +120,28 @@ TEST(KavrelDll, PicturesAndMenuBitmapsHaveTheirSizes) {
         ExpectBitmap(MAKEINTRESOURCEW(id), 13, 13, std::to_string(id).c_str());
 }
 
+TEST(KavrelDll, PictureSetsForLargerScreensHaveTheirSizes) {
+    // The same pictures drawn larger by dpi / 96: the coil pictures named
+    // NAME_DPI, the menu bitmaps numbered 1000, 2000, 3000 above their own.
+    const struct {
+        int dpi, picture, menu, idOffset;
+    } sets[] = {{120, 145, 16, 1000}, {144, 174, 20, 2000}, {192, 232, 26, 3000}};
+    const char* pictures[] = {"COIL0", "COIL1", "COIL2",  "COIL3",  "COIL4",  "COIL5",
+                              "COIL6", "COIL7", "COIL81", "COIL82", "COIL83", "CONTUR"};
+    ASSERT_NE(Library(), nullptr);
+    for (const auto& set : sets) {
+        for (const char* name : pictures) {
+            std::string scaled = std::string(name) + "_" + std::to_string(set.dpi);
+            wchar_t wide[32];
+            MultiByteToWideChar(CP_ACP, 0, scaled.c_str(), -1, wide, 32);
+            ExpectBitmap(wide, set.picture, set.picture, scaled.c_str());
+        }
+        for (int id = 701; id <= 708; ++id)
+            ExpectBitmap(MAKEINTRESOURCEW(id + set.idOffset), set.menu, set.menu,
+                         std::to_string(id + set.idOffset).c_str());
+    }
+}
+
 struct Required {
     int id;
     const wchar_t* cls;

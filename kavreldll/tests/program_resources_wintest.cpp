@@ -1,7 +1,7 @@
 // The program's own resources (resources/kavrel.rc), which every Windows test
 // links as Kavrel.exe does: the main dialog template exactly as the shell
-// addresses it, the menu, icon 500, the manifest binding common controls 6.0,
-// and the version information of Kavrel.exe and Kavrel.dll.
+// addresses it, the menu, icon 500, the manifest (common controls 6.0, system
+// DPI awareness), and the version information of Kavrel.exe and Kavrel.dll.
 #include <windows.h>
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -189,7 +189,7 @@ TEST(ProgramResources, Icon500IsOne32x32ImageIn16Colours) {
     DestroyIcon(icon);
 }
 
-TEST(ProgramResources, ManifestBindsCommonControls6WithoutDpiAwareness) {
+TEST(ProgramResources, ManifestBindsCommonControls6AndIsSystemDpiAware) {
     std::string manifest = ResourceBytes(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     ASSERT_FALSE(manifest.empty());
     EXPECT_NE(manifest.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
@@ -198,7 +198,13 @@ TEST(ProgramResources, ManifestBindsCommonControls6WithoutDpiAwareness) {
          {"35138b9a-5d96-4fbd-8e2d-a2440225f93a", "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",
           "1f676c76-80e1-4239-95bb-83d0f6d0da78", "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"})
         EXPECT_NE(manifest.find(os), std::string::npos) << os;
-    EXPECT_EQ(manifest.find("dpiAware"), std::string::npos);
+    // System DPI awareness (the program lays itself out for the screen's
+    // dpi at start), not per monitor: it does not follow a change of dpi.
+    EXPECT_NE(manifest.find("<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/"
+                            "WindowsSettings\">true</dpiAware>"),
+              std::string::npos);
+    EXPECT_EQ(manifest.find("dpiAwareness"), std::string::npos);
+    EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
     // The manifest took effect: the common controls this program imports are
     // version 6 (the module that holds its InitCommonControlsEx).
     HMODULE comctl = nullptr;

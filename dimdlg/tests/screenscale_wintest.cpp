@@ -1,0 +1,435 @@
+// The dialogs at the screen's scale, in the real dialogs: the main dialog on
+// each of its three tabs, the dimension dialog in every layout (each coil
+// form in both modes, each option) and the About dialog keep every control inside its window, no
+// two input controls on top of each other, every caption within its control
+// and every tab caption within its tab. ctest runs this program at 96 dpi in
+// the tests' prefix and again at 120 and 144 dpi in prefixes whose screens
+// have those (KAVREL_TEST_DPI names the dpi the run expects).
+#include "dimdlg/tests/dimdlg_winutil.h"
+
+#include "shell/records.h"
+#include "winbase/uitext.h"
+#include "calc/variables.h"
+#include "winbase/gdiguard.h"
+#include "winbase/screenscale.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+int ExpectedDpi() {
+    const char* dpi = getenv("KAVREL_TEST_DPI");
+    return dpi && *dpi ? atoi(dpi) : 96;
+}
+
+std::string ClassOf(HWND window) {
+    wchar_t name[64];
+    GetClassNameW(window, name, 64);
+    char ansi[64];
+    AnsiFromWide(name, ansi, 64);
+    return ansi;
+}
+
+std::string Name(HWND window) {
+    return ClassOf(window) + " " + std::to_string(GetDlgCtrlID(window)) + " \"" +
+           WindowText(window) + "\"";
+}
+
+std::string Describe(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+RECT ClientRectOf(HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), (POINT*)&r, 2);
+    return r;
+}
+
+// The visible child windows of the dialog that lie at least partly in its
+// client area (the pot core's list lies right of the narrower layouts, and
+// some layouts leave a row below the dialog's edge: out of view, not cut).
+std::vector<HWND> ChildrenInView(HWND dialog) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    std::vector<HWND> children;
+    for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        RECT r = ClientRectOf(c), common;
+        if (IsWindowVisible(c) && IntersectRect(&common, &r, &client))
+            children.push_back(c);
+    }
+    return children;
+}
+
+LONG ButtonType(HWND button) {
+    return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
+}
+
+bool IsInput(HWND window) {
+    std::string cls = ClassOf(window);
+    if (cls == "Edit")
+        return true;
+    return cls == "Button" && ButtonType(window) != BS_GROUPBOX;
+}
+
+void ExpectNothingCut(HWND dialog) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    for (HWND c : ChildrenInView(dialog)) {
+        RECT r = ClientRectOf(c), common;
+        IntersectRect(&common, &r, &client);
+        EXPECT_TRUE(EqualRect(&common, &r))
+            << Name(c) << " at " << Describe(r) << " cut by the edge of " << Describe(client);
+    }
+}
+
+void ExpectNoInputsOverlapping(HWND dialog) {
+    std::vector<HWND> inputs;
+    for (HWND c : ChildrenInView(dialog))
+        if (IsInput(c))
+            inputs.push_back(c);
+    for (size_t i = 0; i < inputs.size(); ++i)
+        for (size_t j = i + 1; j < inputs.size(); ++j) {
+            RECT a = ClientRectOf(inputs[i]), b = ClientRectOf(inputs[j]), common;
+            EXPECT_FALSE(IntersectRect(&common, &a, &b))
+                << Name(inputs[i]) << " at " << Describe(a) << " overlaps " << Name(inputs[j])
+                << " at " << Describe(b);
+        }
+}
+
+// The room a control leaves its caption: a check box or radio circle and its
+// gap before the text (13 and 4 pixels at 96 dpi), a push button's edge.
+int CaptionRoom(HWND control, int width) {
+    int dpi = ScreenDpi();
+    if (ClassOf(control) != "Button")
+        return width;
+    switch (ButtonType(control)) {
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+        return width - MulDiv(17, dpi, 96);
+    case BS_GROUPBOX:
+        return width - MulDiv(8, dpi, 96);
+    default:
+        return width - MulDiv(4, dpi, 96);
+    }
+}
+
+void ExpectCaptionsWhole(HWND dialog) {
+    for (HWND c : ChildrenInView(dialog)) {
+        std::string cls = ClassOf(c);
+        LONG style = GetWindowLongW(c, GWL_STYLE);
+        if (cls == "Static" && (style & SS_TYPEMASK) > SS_RIGHT)
+            continue; // frames, pictures, lines
+        if (cls != "Static" && cls != "Button")
+            continue;
+        std::string text = WindowText(c);
+        if (text.empty())
+            continue;
+        RECT r = ClientRectOf(c);
+        int width = r.right - r.left, height = r.bottom - r.top;
+        WindowDcGuard dc(c);
+        HFONT font = (HFONT)SendMessageW(c, WM_GETFONT, 0, 0);
+        HGDIOBJ old = font ? SelectObject(dc.dc, font) : nullptr;
+        RECT need = {0, 0, CaptionRoom(c, width), 0};
+        bool wraps = cls == "Static" || (style & BS_MULTILINE);
+        UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+        if (cls == "Static" && (style & SS_NOPREFIX))
+            format |= DT_NOPREFIX;
+        DrawTextAnsi(dc.dc, text.c_str(), -1, &need, format);
+        if (old)
+            SelectObject(dc.dc, old);
+        EXPECT_LE(need.right - need.left, CaptionRoom(c, width))
+            << Name(c) << ": caption " << need.right << " wide in " << width;
+        if (cls == "Button" && ButtonType(c) == BS_GROUPBOX)
+            continue; // the caption sits on the frame's top line
+        EXPECT_LE(need.bottom - need.top, height)
+            << Name(c) << ": caption " << need.bottom << " high in " << height;
+    }
+}
+
+void ExpectWholeLayout(HWND dialog) {
+    ExpectNothingCut(dialog);
+    ExpectNoInputsOverlapping(dialog);
+    ExpectCaptionsWhole(dialog);
+}
+
+// ---- Tab captions: what the main dialog draws for one tab item ----
+
+// While set, the main dialog sees only the WM_DRAWITEM of this tab item
+// (-1: none, -3: every item); its item rectangle is kept.
+const int kEveryItem = -3;
+int gDrawnItem = -2;
+RECT gDrawnRect;
+WNDPROC gMainProc;
+
+LRESULT CALLBACK OneItemProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DRAWITEM && gDrawnItem != -2) {
+        const DRAWITEMSTRUCT* item = (const DRAWITEMSTRUCT*)lParam;
+        if (item->CtlType == ODT_TAB) {
+            if (gDrawnItem != kEveryItem && (int)item->itemID != gDrawnItem)
+                return TRUE;
+            if (gDrawnItem != kEveryItem)
+                gDrawnRect = item->rcItem;
+        }
+    }
+    return CallWindowProcW(gMainProc, window, message, wParam, lParam);
+}
+
+// The tab control painted into a bitmap, the main dialog drawing the caption
+// of `item` only (-1: no caption, kEveryItem: all), then `after` drawing
+// over it.
+std::vector<COLORREF> PaintTabs(HWND tab, int item, const SIZE& size,
+                                const std::function<void(HDC)>& after = nullptr) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all = {0, 0, size.cx, size.cy};
+    FillRect(dc, &all, (HBRUSH)GetStockObject(WHITE_BRUSH));
+    gDrawnItem = item;
+    SendMessageW(tab, WM_PRINTCLIENT, (WPARAM)dc, PRF_CLIENT);
+    gDrawnItem = -2;
+    if (after)
+        after(dc);
+    std::vector<COLORREF> pixels(size.cx * size.cy);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            pixels[y * size.cx + x] = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+void ExpectTabCaptionsInTheirTabs() {
+    HWND tab = GetDlgItem(MainDialog, 101);
+    RECT client;
+    GetClientRect(tab, &client);
+    SIZE size = {client.right, client.bottom};
+    gMainProc = (WNDPROC)SetWindowLongPtrW(MainDialog, GWLP_WNDPROC, (LONG_PTR)OneItemProc);
+    std::vector<COLORREF> bare = PaintTabs(tab, -1, size);
+    HFONT font = (HFONT)SendMessageW(tab, WM_GETFONT, 0, 0);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE("tab " + std::to_string(index));
+        gDrawnRect = RECT{};
+        std::vector<COLORREF> drawn = PaintTabs(tab, index, size);
+        ASSERT_FALSE(IsRectEmpty(&gDrawnRect)) << "the item was not drawn";
+        // The tab: its item rectangle, which the selected tab's drawing enlarges.
+        RECT item, bounds;
+        SendMessageW(tab, TCM_GETITEMRECT, index, (LPARAM)&item);
+        UnionRect(&bounds, &item, &gDrawnRect);
+        int inside = 0, outside = 0;
+        RECT seen = {size.cx, size.cy, 0, 0};
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x) {
+                if (drawn[y * size.cx + x] == bare[y * size.cx + x])
+                    continue;
+                POINT p = {x, y};
+                (PtInRect(&bounds, p) ? inside : outside)++;
+                seen.left = std::min(seen.left, (LONG)x);
+                seen.top = std::min(seen.top, (LONG)y);
+                seen.right = std::max(seen.right, (LONG)x + 1);
+                seen.bottom = std::max(seen.bottom, (LONG)y + 1);
+            }
+        EXPECT_GT(inside, 0) << "no caption drawn in " << Describe(bounds);
+        EXPECT_EQ(outside, 0) << "caption drawn at " << Describe(seen) << ", outside its tab "
+                              << Describe(bounds);
+        // The whole caption fits: its text extent is not wider than the tab.
+        TCITEMW info = {};
+        wchar_t text[64];
+        info.mask = TCIF_TEXT;
+        info.pszText = text;
+        info.cchTextMax = 64;
+        SendMessageW(tab, TCM_GETITEMW, index, (LPARAM)&info);
+        HDC dc = GetDC(tab);
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE extent;
+        GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
+        SelectObject(dc, old);
+        ReleaseDC(tab, dc);
+        EXPECT_LE(extent.cx, bounds.right - bounds.left);
+    }
+    if (ScreenDpi() == 96) {
+        // At 96 dpi the three captions lie where they always have: at x = 8,
+        // 140 and 230, the selected one at y = 4, the others at y = 6.
+        std::vector<COLORREF> all = PaintTabs(tab, kEveryItem, size);
+        std::vector<COLORREF> fixed = PaintTabs(tab, -1, size, [&](HDC dc) {
+            static const int kX[3] = {8, 140, 230};
+            int selected = TabCtrl_GetCurSel(tab);
+            HGDIOBJ old = SelectObject(dc, font);
+            for (int i = 0; i < 3; ++i) {
+                wchar_t text[64];
+                TCITEMW info = {};
+                info.mask = TCIF_TEXT;
+                info.pszText = text;
+                info.cchTextMax = 64;
+                SendMessageW(tab, TCM_GETITEMW, i, (LPARAM)&info);
+                SetBkMode(dc, TRANSPARENT);
+                TextOutW(dc, kX[i], i == selected ? 4 : 6, text, lstrlenW(text));
+            }
+            SelectObject(dc, old);
+        });
+        EXPECT_TRUE(all == fixed) << "the tab captions moved at 96 dpi";
+    }
+    SetWindowLongPtrW(MainDialog, GWLP_WNDPROC, (LONG_PTR)gMainProc);
+}
+
+// ---- The runs ----
+
+class ScreenScale : public ::testing::Test {
+  protected:
+    void SetUp() override { StartMainDialog(); }
+};
+
+TEST_F(ScreenScale, TheRunHasTheScreenItAskedFor) {
+    EXPECT_EQ(ScreenDpi(), ExpectedDpi());
+}
+
+TEST_F(ScreenScale, BaseUnitsAreMeasuredAsTheDialogManagerTakesThem) {
+    // The scale's 96-dpi side is measured this way; the dialogs' own fonts
+    // must give the base units that their templates were laid out with.
+    ChooseSelection(0, 112, 0, nullptr);
+    HWND dialogs[2] = {MainDialog, nullptr};
+    RunDimensionDialog({[&](HWND dimensions) {
+        dialogs[1] = dimensions;
+        for (HWND dialog : dialogs) {
+            RECT units = {0, 0, 4, 8};
+            MapDialogRect(dialog, &units);
+            SIZE measured = {};
+            EXPECT_TRUE(FontBaseUnits((HFONT)SendMessageW(dialog, WM_GETFONT, 0, 0), &measured));
+            EXPECT_EQ(measured.cx, units.right);
+            EXPECT_EQ(measured.cy, units.bottom);
+        }
+    }});
+    ASSERT_NE(dialogs[1], nullptr);
+}
+
+TEST_F(ScreenScale, MainDialogOnEveryTab) {
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE("tab " + std::to_string(page));
+        SelectMode(page);
+        ExpectWholeLayout(MainDialog);
+        ExpectTabCaptionsInTheirTabs();
+    }
+    SelectMode(0);
+}
+
+// What the main dialog makes for a screen: its two fonts (sized in points:
+// 18 and 16 pixels at 96 dpi), the status bar's split (180 pixels at 96 dpi,
+// grown with the dialog's base units, 6 pixels wide at 96 dpi and 8 and 9
+// here), and the pictures and menu bitmaps of the set for the screen (116
+// and 13 pixels at 96 dpi, drawn larger by dpi / 96).
+struct ScreenCase {
+    int dpi;
+    int titleHeight, statusHeight, statusSplit;
+    int picture, menuBitmap;
+};
+const ScreenCase kScreens[] = {
+    {96, -18, 16, 180, 116, 13},
+    {120, -23, 20, 240, 145, 16},
+    {144, -27, 24, 270, 174, 20},
+};
+
+SIZE BitmapSize(HBITMAP bitmap) {
+    BITMAP info = {};
+    GetObjectW(bitmap, sizeof info, &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+TEST_F(ScreenScale, FontsStatusBarAndPicturesFollowTheScreen) {
+    const ScreenCase* screen = nullptr;
+    for (const ScreenCase& c : kScreens)
+        if (c.dpi == ExpectedDpi())
+            screen = &c;
+    ASSERT_NE(screen, nullptr) << "no expectations for " << ExpectedDpi() << " dpi";
+    LOGFONTW font = {};
+    GetObjectW(TitleFont, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, screen->titleHeight);
+    GetObjectW(StatusFont, sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, screen->statusHeight);
+    int edges[2] = {};
+    ASSERT_EQ(SendMessageW(StatusBar, SB_GETPARTS, 2, (LPARAM)edges), 2);
+    EXPECT_EQ(edges[0], screen->statusSplit);
+    EXPECT_EQ(edges[1], -1);
+
+    SelectMode(0);
+    SelectCoilForm(113);
+    HBITMAP picture = (HBITMAP)SendDlgItemMessageW(MainDialog, 105, STM_GETIMAGE, IMAGE_BITMAP, 0);
+    SIZE size = BitmapSize(picture);
+    EXPECT_EQ(size.cx, screen->picture);
+    EXPECT_EQ(size.cy, screen->picture);
+    for (int i = 0; i < 7; ++i) {
+        size = BitmapSize(MenuBitmaps[i]);
+        EXPECT_EQ(size.cx, screen->menuBitmap) << "bitmap " << 701 + i;
+        EXPECT_EQ(size.cy, screen->menuBitmap) << "bitmap " << 701 + i;
+    }
+    size = BitmapSize(CopyBitmap);
+    EXPECT_EQ(size.cx, screen->menuBitmap);
+    MENUITEMINFOW item = {};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_CHECKMARKS;
+    ASSERT_TRUE(GetMenuItemInfoW(FileMenu, 906, FALSE, &item));
+    EXPECT_EQ(item.hbmpUnchecked, MenuBitmaps[0]);
+    SelectCoilForm(111);
+}
+
+// The About dialog, opened from the Help menu, checked from inside its modal
+// loop and closed.
+HWND gAbout;
+bool gAboutChecked;
+VOID CALLBACK AboutTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w != MainDialog && GetWindow(w, GW_OWNER) == MainDialog && IsWindowVisible(w) &&
+            GetDlgItem(w, 106) && GetDlgItem(w, 110))
+            gAbout = w;
+    if (!gAbout)
+        return;
+    KillTimer(nullptr, id);
+    ExpectWholeLayout(gAbout);
+    gAboutChecked = true;
+    PostMessageW(gAbout, WM_CLOSE, 0, 0);
+}
+
+TEST_F(ScreenScale, AboutDialog) {
+    gAbout = nullptr;
+    gAboutChecked = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, AboutTimer);
+    SendMessageW(MainDialog, WM_COMMAND, 905, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(gAboutChecked);
+}
+
+struct Layout {
+    int page, point1, point2;
+};
+
+const Layout kLayouts[] = {
+    {0, 111, 0},   {1, 111, 0}, {0, 112, 0}, {0, 112, 1}, {1, 112, 0}, {0, 113, 0},
+    {1, 113, 0},   {0, 114, 0}, {1, 114, 0}, {0, 115, 0}, {0, 115, 1}, {1, 115, 0},
+    {0, 116, 0},   {1, 116, 0}, {0, 117, 0}, {1, 117, 0}, {0, 118, 0}, {0, 118, 131},
+    {0, 118, 140}, {1, 118, 0}, {0, 119, 0}, {0, 119, 1}, {0, 119, 2}, {1, 119, 0},
+};
+
+TEST_F(ScreenScale, DimensionDialogInEveryLayout) {
+    for (const Layout& l : kLayouts) {
+        SCOPED_TRACE("mode " + std::to_string(l.page) + ", form " + std::to_string(l.point1) +
+                     ", option " + std::to_string(l.point2));
+        ChooseSelection(l.page, l.point1, l.point2, nullptr);
+        DialogRun run = RunDimensionDialog({[](HWND dialog) { ExpectWholeLayout(dialog); }});
+        EXPECT_TRUE(run.opened);
+    }
+}
+
+} // namespace
