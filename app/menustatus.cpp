@@ -3,6 +3,7 @@
 // results log nor the results file: reset the inputs, exit, help, About.
 #include "app/menustatus.h"
 
+#include "app/helpfile.h"
 #include "app/modes.h"
 #include "app/shell.h"
 #include "app/uitext.h"
@@ -11,7 +12,6 @@
 #include "dimdlg/fields.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 // Menu command of each bitmap 701..707 (entries 0..6 of the bitmap table).
 static const int kMenuBitmapCommands[7] = {906, 901, 902, 903, 904, 905, 907};
@@ -66,12 +66,7 @@ void ResetInputsCommand(HWND dialog) {
 }
 
 void HelpCommand(HWND dialog) {
-    // By its full path beside the program, never resolved against the
-    // current directory.
-    wchar_t path[MAX_PATH + 16];
-    if (!ProgramFilePathW(L"Kavrel.chm", path, MAX_PATH + 16))
-        return;
-    ShellExecuteW(dialog, nullptr, path, nullptr, nullptr, SW_SHOWDEFAULT);
+    ShowHelp(dialog, RunningUnderWine());
 }
 
 void AboutCommand(HWND dialog) {

@@ -32,10 +32,18 @@ ensure_wine_prefix() {
   [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wine: could not create the prefix $WINEPREFIX" >&2; return 1; }
   # A fresh prefix knows the text file type but does not bind ".txt" to it,
   # so a saved results file would open in nothing; Windows always has it.
-  if ! grep -q '^\[Software\\\\Classes\\\\.txt\]' "$WINEPREFIX/system.reg"; then
-    wine reg add 'HKCR\.txt' /ve /t REG_SZ /d txtfile /f >/dev/null 2>&1 || true
-    wineserver -w || true
-  fi
+  # ".html" is bound by Wine's HTML engine, which these prefixes leave out;
+  # bound to the HTML file type, it opens in the host's browser (winebrowser),
+  # where the program shows its help pages under Wine.
+  local ext type
+  for ext in txt:txtfile html:htmlfile htm:htmlfile; do
+    type=${ext#*:}
+    ext=${ext%%:*}
+    if ! grep -q "^\\[Software\\\\\\\\Classes\\\\\\\\.$ext\\]" "$WINEPREFIX/system.reg"; then
+      wine reg add "HKCR\\.$ext" /ve /t REG_SZ /d "$type" /f >/dev/null 2>&1 || true
+      wineserver -w || true
+    fi
+  done
 }
 
 # The tests' prefix. The virtual display has no window manager, and a managed
