@@ -2,7 +2,7 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NATIVE_BUILD="$ROOT/build/native"
 WIN_BUILD="$ROOT/build/win32"
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
 
 # The program runs in its own prefix on the user's display; the tests use a
 # second one (see ensure_test_prefix).
@@ -12,14 +12,21 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# The tests are built from GoogleTest's sources; a machine set up only to
+# run or package the program (setup.sh run, package) has none, and then the
+# build leaves the tests out.
+tests_option() {
+  if [[ -f /usr/src/googletest/CMakeLists.txt ]]; then echo ON; else echo OFF; fi
+}
+
 configure_native() {
   cmake -S "$ROOT" -B "$NATIVE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKAVREL_SANITIZE=ON >/dev/null
+        -DKAVREL_SANITIZE=ON -DKAVREL_TESTS="$(tests_option)" >/dev/null
 }
 
 configure_win() {
   cmake -S "$ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DKAVREL_TESTS="$(tests_option)" >/dev/null
 }
 
 # A private 32-bit Wine prefix in the build tree, made once.
