@@ -42,10 +42,11 @@ static void ReportHelpFailure(HWND owner, int id, const wchar_t* path) {
     char label[128];
     LoadStringAnsi(ResourceLibrary, (UINT)id, label, sizeof label);
     wchar_t text[128 + 2 + MAX_PATH + 16];
+    const int count = (int)(sizeof text / sizeof text[0]);
     int used = WideFromAnsi(label, text, 128);
     text[used++] = L'\n';
-    wcsncpy(text + used, path, MAX_PATH + 16);
-    text[sizeof text / sizeof text[0] - 1] = 0;
+    wcsncpy(text + used, path, (size_t)(count - used - 1)); // a longer path is cut
+    text[count - 1] = 0;
     MessageBoxW(owner, text, L"Kavrel", MB_OK | MB_ICONERROR);
 }
 
