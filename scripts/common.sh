@@ -4,6 +4,13 @@ NATIVE_BUILD="$ROOT/build/native"
 WIN_BUILD="$ROOT/build/win32"
 JOBS="${JOBS:-$(nproc)}"
 
+# Wine names the files it makes on the Linux side in the locale's character
+# set; the folders of a Russian user and of the tests have Cyrillic names,
+# which a plain C or POSIX locale (a fresh account's login, say) cannot hold.
+if [[ "$(locale charmap 2>/dev/null)" != "UTF-8" ]]; then
+  export LC_ALL=C.UTF-8
+fi
+
 # The program runs in its own prefix on the user's display; the tests use a
 # second one (see ensure_test_prefix).
 export WINEPREFIX="$WIN_BUILD/wineprefix"
