@@ -6,6 +6,7 @@
 #include "app/maindlg.h"
 
 #include "app/circuit.h"
+#include "app/helpfile.h"
 #include "app/menustatus.h"
 #include "app/modes.h"
 #include "app/resultsfile.h"
@@ -180,9 +181,7 @@ static void OnClose(HWND dialog) {
     if (ResourceLibrary)
         FreeLibrary(ResourceLibrary);
     ResourceLibrary = nullptr;
-    HWND help = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
-    if (help)
-        SendMessageW(help, WM_CLOSE, 0, 0);
+    CloseHelpWindows();
     SaveSettings();
     EndDialog(dialog, 0);
 }

@@ -3,6 +3,7 @@
 // help, About.
 #include "app/menustatus.h"
 
+#include "app/helpfile.h"
 #include "app/modes.h"
 #include "calc/variables.h"
 #include "controls/about.h"
@@ -16,7 +17,6 @@
 #include "winbase/windowhelpers.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 // Menu command of each bitmap 701..707 (entries 0..6 of the bitmap table).
 static const int kMenuBitmapCommands[7] = {IDM_VIEWSAVED,  IDM_SAVERESULTS,  IDM_CLEARRESULTS,
@@ -51,12 +51,7 @@ void ResetInputsCommand(HWND dialog) {
 }
 
 void HelpCommand(HWND dialog) {
-    // By its full path beside the program, never resolved against the
-    // current directory.
-    wchar_t path[MAX_PATH + 16];
-    if (!ProgramFilePathW(L"Kavrel.chm", path, MAX_PATH + 16))
-        return;
-    ShellExecuteW(dialog, nullptr, path, nullptr, nullptr, SW_SHOWDEFAULT);
+    ShowHelp(dialog, RunningUnderWine());
 }
 
 void AboutCommand(HWND dialog) {

@@ -1,12 +1,14 @@
 // kavrel-calc: one calculation of Kavrel's engine from the command line, for
 // scripting and for checking numbers. It makes the checks the dimension
 // dialog makes, runs the routine of the engine's dispatch table and prints
-// the lines the calculation appends to the results log, in UTF-8.
+// the lines the calculation appends to the results log: in UTF-8, or as
+// characters to a Windows console.
 //
 //   kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...
 //   kavrel-calc --help [--mode M --form F [--option P]]
 //
-// Exit status: 0 done, 2 bad usage, 3 input refused (the program's message).
+// Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
+// 4 no result (no solution found, or a figure undefined; the lines say why).
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,9 +19,10 @@
 
 #include "calc/native_io/native_io.h"
 #include "calc/refusals.h"
+#include "calc/resultline.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
-#include "cli/utf8.h"
+#include "cli/console.h"
 #include "kavreldll/texts.h"
 #include "numtext/numtext.h"
 
@@ -42,7 +45,7 @@ static int UsageError(const char* what, const char* detail) {
 }
 
 static int Refuse(const char* message, const char* field) {
-    WriteUtf8(stderr, message);
+    WriteText(stderr, message);
     if (field)
         fprintf(stderr, " (%s)", field);
     fputc('\n', stderr);
@@ -54,7 +57,7 @@ static void PrintUsage() {
          "       kavrel-calc --help [--mode M --form F [--option P]]\n"
          "\n"
          "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
-         "the results log (UTF-8).\n"
+         "the results log (UTF-8; characters to a Windows console).\n"
          "  --mode M      0 winding design (wanted inductance given), 1 inductance\n"
          "  --form F      coil-form radio id of the main dialog for that mode, 111..119\n"
          "                mode 0: 111 single turn, 112 close-wound, 113 with pitch,\n"
@@ -73,7 +76,8 @@ static void PrintUsage() {
          "                non-negative decimal number; fields not given are 0\n"
          "\n"
          "--help with --mode and --form lists that calculation's inputs.\n"
-         "Exit status: 0 done, 2 bad usage, 3 input refused.");
+         "Exit status: 0 done, 2 bad usage, 3 input refused, 4 no result (no solution\n"
+         "found or a figure undefined; the printed lines say why).");
 }
 
 static int ParseInt(const char* text, int* value) {
@@ -178,7 +182,7 @@ static void PrintLabel(int id) {
     size_t n = strlen(text);
     while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == ':'))
         text[--n] = 0;
-    WriteUtf8(stdout, text);
+    WriteText(stdout, text);
 }
 
 static void PrintInputs(const CalcEntry* e) {
@@ -194,7 +198,7 @@ static void PrintInputs(const CalcEntry* e) {
         if (in->unitId) {
             const char* unit = BuiltinString(in->unitId);
             printf(" [");
-            WriteUtf8(stdout, unit && unit[0] == ' ' ? unit + 1 : unit ? unit : "");
+            WriteText(stdout, unit && unit[0] == ' ' ? unit + 1 : unit ? unit : "");
             printf("]");
         }
         printf(in->checked ? "  (required, not zero)\n" : "  (may be 0)\n");
@@ -205,7 +209,7 @@ static void PrintInputs(const CalcEntry* e) {
         printf("options:\n");
         for (int id = 128; id <= 144; ++id) {
             printf("  %d ", id);
-            WriteUtf8(stdout, NativePotCoreCaption(id));
+            WriteText(stdout, NativePotCoreCaption(id));
             putchar('\n');
         }
     }
@@ -286,7 +290,7 @@ static int RunRequest(const CalcEntry* e) {
     AppendTurnCountLine(e->mode, e->point1);
 
     for (int i = 0; i < NativeIo.logCount; ++i) {
-        WriteUtf8(stdout, NativeIo.log[i]);
+        WriteText(stdout, NativeIo.log[i]);
         putchar('\n');
     }
     if (Request.vars) {
@@ -296,7 +300,7 @@ static int RunRequest(const CalcEntry* e) {
             printf("%s=%s\n", kVariableNames[i], text);
         }
     }
-    return 0;
+    return CalcResultValid ? 0 : 4;
 }
 
 int main(int argc, char** argv) {

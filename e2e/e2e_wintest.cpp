@@ -20,9 +20,12 @@
 // 0.0002 pi D (ln(8 D / dw) - 1.75)), shown as 100.
 #include "e2e/driver.h"
 
+#include "winbase/uitext.h"
+
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
 #include <stdlib.h>
 
 #include <initializer_list>
@@ -568,24 +571,55 @@ TEST_F(Kavrel, WithoutTheLibraryOneMessageAndExitCodeZero) {
     EXPECT_FALSE(FileExists(elsewhere + L"kavrel.ini"));
 }
 
-TEST_F(Kavrel, HelpOpensFromTheProgramFolderAndClosesWithTheProgram) {
+// Under Wine Help > Contents opens the pages of the help folder beside the
+// program in the host's browser; a folder that lacks them (this run folder
+// holds only the files) gets a message that names the page, and the program
+// goes on.
+TEST_F(Kavrel, HelpPagesMissingAreNamedInAMessage) {
+    Start();
+    MenuCommand(run.Main, 904);
+    HWND box = WaitForMessageBox(Pid());
+    ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+    std::wstring page = run.Folder + L"help\\index.html";
+    char name[MAX_PATH * 2];
+    AnsiFromWide(page.c_str(), name, sizeof name);
+    EXPECT_EQ(Text(box), "Kavrel");
+    EXPECT_EQ(MessageBoxText(box), S(2109) + "\n" + name);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), run.Main);
+    ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+    Close(true);
+}
+
+// Every help viewer window of the program's help file, however many the
+// user opened, closes with the program.
+TEST_F(Kavrel, EveryHelpViewerClosesWithTheProgram) {
     // Wine's help viewer takes its command line in the ANSI code page, so it
     // cannot open a file whose path holds Cyrillic letters; a path with a
     // space it opens.
     Reprepare(true, true);
     Start();
-    MenuCommand(run.Main, 904);
-    auto helpWindow = [] {
-        HWND window = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
-        return window && IsWindowVisible(window) ? window : nullptr;
+    auto helpWindows = [] {
+        int count = 0;
+        HWND after = nullptr;
+        while ((after = FindWindowExW(nullptr, after, L"HH Parent", L"Kavrel version 3.0 Help")))
+            count += IsWindowVisible(after) ? 1 : 0;
+        return count;
     };
-    ASSERT_TRUE(WaitUntil([&] { return helpWindow() != nullptr; }, 30000))
-        << "the help file did not open";
+    std::wstring chm = run.Folder + L"Kavrel.chm";
+    for (int opened = 1; opened <= 2; ++opened) {
+        ASSERT_GT(
+            (INT_PTR)ShellExecuteW(nullptr, nullptr, chm.c_str(), nullptr, nullptr, SW_SHOWNORMAL),
+            32);
+        ASSERT_TRUE(WaitUntil([&] { return helpWindows() == opened; }, 30000))
+            << "help viewer " << opened << " did not open";
+    }
     Close(true);
-    EXPECT_TRUE(WaitUntil([&] { return helpWindow() == nullptr; }))
-        << "the help window outlived the program";
-    if (HWND left = helpWindow())
-        PostMessageW(left, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return helpWindows() == 0; }))
+        << helpWindows() << " help window(s) outlived the program";
+    HWND left = nullptr;
+    while ((left = FindWindowExW(nullptr, nullptr, L"HH Parent", L"Kavrel version 3.0 Help")) &&
+           IsWindow(left))
+        SendMessageW(left, WM_CLOSE, 0, 0);
 }
 
 } // namespace

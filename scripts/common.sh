@@ -2,7 +2,14 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NATIVE_BUILD="$ROOT/build/native"
 WIN_BUILD="$ROOT/build/win32"
-JOBS="$(nproc)"
+JOBS="${JOBS:-$(nproc)}"
+
+# Wine names the files it makes on the Linux side in the locale's character
+# set; the folders of a Russian user and of the tests have Cyrillic names,
+# which a plain C or POSIX locale (a fresh account's login, say) cannot hold.
+if [[ "$(locale charmap 2>/dev/null)" != "UTF-8" ]]; then
+  export LC_ALL=C.UTF-8
+fi
 
 # The program's version: the project VERSION in the top CMakeLists.txt, the
 # one place it is set (the build writes it into base/version.h from there).
@@ -18,14 +25,21 @@ export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
+# The tests are built from GoogleTest's sources; a machine set up only to
+# run or package the program (setup.sh run, package) has none, and then the
+# build leaves the tests out.
+tests_option() {
+  if [[ -f /usr/src/googletest/CMakeLists.txt ]]; then echo ON; else echo OFF; fi
+}
+
 configure_native() {
   cmake -S "$ROOT" -B "$NATIVE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKAVREL_SANITIZE=ON >/dev/null
+        -DKAVREL_SANITIZE=ON -DKAVREL_TESTS="$(tests_option)" >/dev/null
 }
 
 configure_win() {
   cmake -S "$ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" -DKAVREL_TESTS="$(tests_option)" >/dev/null
 }
 
 # A private 32-bit Wine prefix in the build tree, made once.
@@ -38,10 +52,18 @@ ensure_wine_prefix() {
   [[ -f "$WINEPREFIX/system.reg" ]] || { echo "wine: could not create the prefix $WINEPREFIX" >&2; return 1; }
   # A fresh prefix knows the text file type but does not bind ".txt" to it,
   # so a saved results file would open in nothing; Windows always has it.
-  if ! grep -q '^\[Software\\\\Classes\\\\.txt\]' "$WINEPREFIX/system.reg"; then
-    wine reg add 'HKCR\.txt' /ve /t REG_SZ /d txtfile /f >/dev/null 2>&1 || true
-    wineserver -w || true
-  fi
+  # ".html" is bound by Wine's HTML engine, which these prefixes leave out;
+  # bound to the HTML file type, it opens in the host's browser (winebrowser),
+  # where the program shows its help pages under Wine.
+  local ext type
+  for ext in txt:txtfile html:htmlfile htm:htmlfile; do
+    type=${ext#*:}
+    ext=${ext%%:*}
+    if ! grep -q "^\\[Software\\\\\\\\Classes\\\\\\\\.$ext\\]" "$WINEPREFIX/system.reg"; then
+      wine reg add "HKCR\\.$ext" /ve /t REG_SZ /d "$type" /f >/dev/null 2>&1 || true
+      wineserver -w || true
+    fi
+  done
 }
 
 # The tests' prefix. The virtual display has no window manager, and a managed

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" run
 configure_win
 cmake --build "$WIN_BUILD" -j "$JOBS" --target Kavrel kavrel_dll
 

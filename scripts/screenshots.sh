@@ -76,9 +76,7 @@ if ((inside)); then
   exit
 fi
 
-for tool in wine xvfb-run import; do
-  command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (see scripts/setup.sh)" >&2; exit 1; }
-done
+"$ROOT/scripts/setup.sh" screenshots
 
 configure_win
 cmake --build "$WIN_BUILD" -j "$JOBS" --target Kavrel kavrel_dll kavrel_help kavrel_shots

@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-"$ROOT/scripts/setup.sh"
+"$ROOT/scripts/setup.sh" test
 
 echo "== native build"
 configure_native
@@ -68,6 +68,18 @@ else
   summary+=("package: FAILED")
   total_fail=$((total_fail + 1))
 fi
+
+# The package's programs are stripped copies: its calculator still computes.
+shipped=("$WIN_BUILD"/package/Kavrel-*-win32/kavrel-calc.exe)
+if [[ -f "${shipped[0]}" ]] &&
+   [[ "$(WINEPREFIX="$TEST_WINEPREFIX" wine "${shipped[0]}" --mode 1 --form 112 d=10 dw=0.5 l=20 w=30)" \
+      == "Индуктивность: 4.013 мкГн" ]]; then
+  summary+=("package: its stripped kavrel-calc.exe computes")
+else
+  summary+=("package: its kavrel-calc.exe FAILED")
+  total_fail=$((total_fail + 1))
+fi
+WINEPREFIX="$TEST_WINEPREFIX" wineserver -k 2>/dev/null || true
 
 printf '%s\n' "${summary[@]}"
 echo "programs: $total_pass passed, $total_fail failed"

@@ -1,7 +1,7 @@
 // Menu and status bar of the main dialog under Wine: the two status parts,
 // the reset command in every mode, the About dialog from the library's
-// "ABOUT" template, the exit command, and the help file opened by its full
-// path beside the program whatever the current directory.
+// "ABOUT" template, the exit command, and the full path of a file beside the
+// program. The help command has its own tests (helpfile_wintest.cpp).
 #include "app/menustatus.h"
 #include "shell/records.h"
 #include "shell/statusbar.h"
@@ -134,34 +134,4 @@ TEST(ProgramFilePath, NamesAFileBesideTheProgram) {
     wchar_t small[8] = L"junk";
     EXPECT_FALSE(ProgramFilePathW(L"Kavrel.chm", small, 8));
     EXPECT_STREQ(small, L"");
-}
-
-// With the current directory elsewhere, the help file beside the program is
-// opened, and closing the main dialog closes its viewer window.
-TEST_F(MenuStatusTest, HelpOpensTheFileBesideTheProgramAndClosesWithTheDialog) {
-    wchar_t chm[MAX_PATH + 16];
-    ProgramFilePathW(L"Kavrel.chm", chm, MAX_PATH + 16);
-    if (GetFileAttributesW(chm) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "Kavrel.chm is not built beside the test program";
-    wchar_t saved[MAX_PATH], temp[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, saved);
-    GetTempPathW(MAX_PATH, temp);
-    SetCurrentDirectoryW(temp);
-    SendMessageW(dialog, WM_COMMAND, 904, 0);
-    HWND help = nullptr;
-    for (int i = 0; i < 300 && !help; ++i) {
-        Pump();
-        Sleep(50);
-        help = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
-    }
-    SetCurrentDirectoryW(saved);
-    ASSERT_NE(help, nullptr);
-    SendMessageW(dialog, WM_CLOSE, 0, 0);
-    bool gone = false;
-    for (int i = 0; i < 200 && !gone; ++i) {
-        Pump();
-        Sleep(50);
-        gone = !IsWindow(help);
-    }
-    EXPECT_TRUE(gone);
 }

@@ -1,6 +1,6 @@
 #!/bin/bash
-# kavrel-calc from the outside: printed lines, exit statuses of bad usage (2)
-# and refused input (3). Usage: cli.sh [wine] path/to/kavrel-calc
+# kavrel-calc from the outside: printed lines, exit statuses of bad usage (2),
+# refused input (3) and no result (4). Usage: cli.sh [wine] path/to/kavrel-calc
 calc=("$@")
 fails=0
 
@@ -36,8 +36,6 @@ expect inductance 0 'Индуктивность: 4.013 мкГн' -- --mode 1 --f
 # A standard core's dimensions come from its string (P30x19 gapped: 36.19 turns).
 expect standard-core 0 $'Сердечник: P30x19 с зазором\nЧисло витков: 36.2' -- \
     --mode 0 --form 118 --option 135 Induct=1000
-expect no-solution 0 'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.' -- \
-    --mode 0 --form 113 Induct=10 d=5 dw=0.2 h=12
 expect vars 0 '' -- --mode 0 --form 119 --option 2 --vars Induct=0.05 b=2
 out=$("${calc[@]}" --mode 0 --form 119 --option 2 --vars Induct=0.05 b=2)
 [ "$(echo "$out" | sed -n 2p)" = "Induct=0.05" ] && [ "$(echo "$out" | grep -c =)" = 12 ] &&
@@ -71,9 +69,18 @@ stderr_has diameters "Данные введены неверно!"
 expect pot-core-row-2 0 '' -- --mode 0 --form 118 Induct=100 d=30 dk=0 l=12.5 dw=5 h=19 b=13 n=2000
 expect beyond-bound 0 'Индуктивность: 0 мкГн' -- --mode 1 --form 112 d=10 dw=0.5
 
+# No result: status 4, the line that says why still printed.
+expect no-solution 4 'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.' -- \
+    --mode 0 --form 113 Induct=10 d=5 dw=0.2 h=12
+# 10^200 turns: the inductance overflows the 64-bit real.
+expect undefined 4 'Индуктивность: не определено' -- \
+    --mode 1 --form 112 d=10 dw=0.5 "w=1$(printf '%0200d' 0)"
+expect undefined-vars 4 '' -- --mode 1 --form 112 --vars d=10 dw=0.5 "w=1$(printf '%0200d' 0)"
+
 # Help.
 expect help 0 '' -- --help
 "${calc[@]}" --help | grep -q '^usage: kavrel-calc' || { echo "FAIL help text"; fails=$((fails + 1)); }
+"${calc[@]}" --help | grep -q '4 no result' || { echo "FAIL help lacks status 4"; fails=$((fails + 1)); }
 out=$("${calc[@]}" --help --mode 0 --form 112 --option 1)
 echo "$out" | grep -q 'CalcCloseWoundWire' && echo "$out" | grep -q 'Длина намотки l \[мм\]' ||
     { echo "FAIL calculation help: $out"; fails=$((fails + 1)); }

@@ -156,7 +156,7 @@ TEST(ProgramResources, MenuHasBothSubmenusInOrderWithSeparators) {
     EXPECT_EQ(MenuText(menu, 0), "&Файл");
     EXPECT_EQ(MenuText(menu, 1), "С&правка");
     ExpectMenu(GetSubMenu(menu, 0), {901, 0, 906, 0, 902, 0, 907, 0, 903},
-               {"&Сохранпть результаты", "Просмотреть со&храненное", "&Очистить результаты",
+               {"&Сохранить результаты", "Просмотреть со&храненное", "&Очистить результаты",
                 "Об&нулить исходные данные", "В&ыход"});
     ExpectMenu(GetSubMenu(menu, 1), {904, 0, 905}, {"Содер&жание", "О програ&мме"});
     DestroyMenu(menu);
