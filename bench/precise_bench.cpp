@@ -1,7 +1,8 @@
-// Timing of the precise block: every model in both directions, the figures
-// computed and the block's lines appended, for wanted inductances of 1, 10,
-// 100 and 1000 uH in mode 0. The goal: under 10 us per calculation (median),
-// the multilayer integral under 200 us.
+// Timing of the precise calculations: every model in both directions, for
+// wanted inductances of 1, 10, 100 and 1000 uH in mode 0; PreciseFigures
+// computes the figures, PreciseBlock also appends the block's lines (each
+// through the program's number text). The goal: under 10 us per calculation
+// (median), the multilayer integral under 200 us.
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVREL_BENCH=ON
 //   ninja -C build-bench kavrel-bench
@@ -35,7 +36,7 @@ static const BenchPrecise kToroidTurns = {0, 117, 0, 16, 0, 0, 0, 5, 600, 10, 0}
 static const BenchPrecise kSpiralTurns = {0, 119, 1, 20, 0, 0, 0, 0, 0, 8, 0};
 static const BenchPrecise kStripLength = {0, 119, 2, 0, 0, 0, 0, 0, 0.5, 0, 0};
 
-static void Precise(benchmark::State& state, const BenchPrecise* s) {
+static void RunPrecise(benchmark::State& state, const BenchPrecise* s, int lines) {
     Variables = VariablesRecord{};
     Variables.Induct = (double)state.range(0);
     Variables.d = s->d;
@@ -50,19 +51,35 @@ static void Precise(benchmark::State& state, const BenchPrecise* s) {
     NativeIo.option = s->option;
     PreciseRecord r;
     for (auto _ : state) {
-        NativeIoReset();
         ComputePrecise(s->mode, s->form, s->option, &r);
-        AppendPreciseBlock(&r);
+        if (lines) {
+            NativeIoReset();
+            AppendPreciseBlock(&r);
+        }
         benchmark::DoNotOptimize(r);
     }
     if (r.reason != kPreciseOk)
         state.SkipWithError("no solution");
 }
 
+static void PreciseFigures(benchmark::State& state, const BenchPrecise* s) {
+    RunPrecise(state, s, 0);
+}
+static void PreciseBlock(benchmark::State& state, const BenchPrecise* s) {
+    RunPrecise(state, s, 1);
+}
+
 #define BENCH_INDUCTANCE(name, c)                                                                  \
-    BENCHMARK_CAPTURE(Precise, name, &c)->Arg(0)->Unit(benchmark::kMicrosecond)
+    BENCHMARK_CAPTURE(PreciseFigures, name, &c)->Arg(0)->Unit(benchmark::kMicrosecond);            \
+    BENCHMARK_CAPTURE(PreciseBlock, name, &c)->Arg(0)->Unit(benchmark::kMicrosecond)
 #define BENCH_WINDING(name, c)                                                                     \
-    BENCHMARK_CAPTURE(Precise, name, &c)                                                           \
+    BENCHMARK_CAPTURE(PreciseFigures, name, &c)                                                    \
+        ->Arg(1)                                                                                   \
+        ->Arg(10)                                                                                  \
+        ->Arg(100)                                                                                 \
+        ->Arg(1000)                                                                                \
+        ->Unit(benchmark::kMicrosecond);                                                           \
+    BENCHMARK_CAPTURE(PreciseBlock, name, &c)                                                      \
         ->Arg(1)                                                                                   \
         ->Arg(10)                                                                                  \
         ->Arg(100)                                                                                 \
@@ -83,25 +100,3 @@ BENCH_WINDING(MultilayerTurns, kMultilayerTurns);
 BENCH_WINDING(ToroidTurns, kToroidTurns);
 BENCH_WINDING(SpiralTurns, kSpiralTurns);
 BENCH_WINDING(StripLength, kStripLength);
-
-// The figures alone, without the block's lines.
-static void PreciseFiguresOnly(benchmark::State& state, const BenchPrecise* s) {
-    Variables = VariablesRecord{};
-    Variables.Induct = (double)state.range(0);
-    Variables.d = s->d;
-    Variables.l = s->l;
-    Variables.w = s->w;
-    Variables.dw = s->dw;
-    Variables.h = s->h;
-    Variables.b = s->b;
-    Variables.dk = s->dk;
-    Variables.n = s->n;
-    PreciseRecord r;
-    for (auto _ : state) {
-        ComputePrecise(s->mode, s->form, s->option, &r);
-        benchmark::DoNotOptimize(r);
-    }
-}
-BENCHMARK_CAPTURE(PreciseFiguresOnly, SingleLayerInductance, &kSingleLayerL)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PreciseFiguresOnly, ToroidInductance, &kToroidL)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PreciseFiguresOnly, CloseWoundTurns, &kCloseWoundTurns)->Arg(10)->Unit(benchmark::kMicrosecond);

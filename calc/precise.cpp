@@ -153,8 +153,8 @@ static int SolveTurns(SingleLayerCoil* c, double* w) {
     double lo = 0, flo = -c->wanted, hi = 1;
     double fhi = TurnsError(hi, c);
     for (int i = 0; fhi < 0; ++i) {
-        if (i == 60 || !Finite(fhi))
-            return 0; // beyond 10^18 turns
+        if (i == 1100 || !Finite(fhi))
+            return 0; // beyond the range of a double
         lo = hi;
         flo = fhi;
         hi *= 2;
@@ -172,8 +172,8 @@ static int SolveWire(SingleLayerCoil* c, double* dw) {
         return 0; // a single turn already gives more than wanted
     double lo = hi, flo = fhi;
     for (int i = 0; flo < 0; ++i) {
-        if (i == 60 || !Finite(flo))
-            return 0;
+        if (i == 1100 || !Finite(flo))
+            return 0; // the wire reached zero
         hi = lo;
         fhi = flo;
         lo *= 0.5;

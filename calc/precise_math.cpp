@@ -15,7 +15,8 @@ static const double kEps0 = 8.8541878128e-3;     // pF per mm
 static const double kLn2Pi = 1.8378770664093453; // ln(2 pi)
 
 void EllipticKE(double k, double kc, double* K, double* E, double* kMinusE) {
-    // Gauss's AGM of 1 and k': K = pi / (2 M), and E = K (1 - S) with
+    // Gauss's AGM of 1 and k' to full double precision (not Lundin's 1985
+    // approximation with its 3 ppm): K = pi / (2 M), and E = K (1 - S) with
     // S = sum of 2^(n-1) c_n^2, c_0 = k, c_(n+1) = (a_n - b_n) / 2. The
     // convergence is quadratic: 5 to 7 rounds for k' down to 10^-4.
     double a = 1, b = kc, c = k;

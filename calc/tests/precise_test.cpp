@@ -241,6 +241,29 @@ TEST(PreciseBothDirections, WindingGivesTheWantedInductance) {
     }
 }
 
+// From a microhenry's millionth (less than one turn, where the correction
+// first pulls the value below zero) to 10^12 uH (trillions of turns).
+TEST(PreciseBothDirections, ExtremeWantedInductances) {
+    for (double wanted : {1e-6, 1e12}) {
+        SCOPED_TRACE(wanted);
+        PreciseRecord r = Precise(0, 112, 0, {{kVarInduct, wanted}, {kVarD, 10}, {kVarDw, 0.5}});
+        ASSERT_EQ(r.reason, kPreciseOk);
+        EXPECT_REL(
+            Precise(1, 112, 0, {{kVarD, 10}, {kVarDw, 0.5}, {kVarL, r.l}, {kVarW, r.w}}).Induct,
+            wanted, 1e-9);
+        r = Precise(0, 113, 0, {{kVarInduct, wanted}, {kVarD, 10}, {kVarDw, 0.5}, {kVarH, 5}});
+        ASSERT_EQ(r.reason, kPreciseOk);
+        EXPECT_REL(
+            Precise(1, 113, 0, {{kVarD, 10}, {kVarDw, 0.5}, {kVarH, 5}, {kVarL, r.l}, {kVarW, r.w}})
+                .Induct,
+            wanted, 1e-9);
+    }
+    const PreciseRecord r = Precise(0, 112, 1, {{kVarInduct, 1e12}, {kVarD, 10}, {kVarL, 20}});
+    ASSERT_EQ(r.reason, kPreciseOk);
+    EXPECT_REL(Precise(1, 112, 0, {{kVarD, 10}, {kVarDw, r.dw}, {kVarL, 20}, {kVarW, r.w}}).Induct,
+               1e12, 1e-9);
+}
+
 // The resistance option keeps the classic search and gives the precise turns
 // for the thickness it found.
 TEST(PreciseBothDirections, MultilayerResistanceOptionUsesTheClassicThickness) {
