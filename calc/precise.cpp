@@ -147,8 +147,11 @@ static double WireError(double dw, const void* context) {
 // outgrows the correction's w D/2 (ks + km), ks + km < 1.59 - ln(2p/dw)).
 // Near zero turns the correction can make L negative, and from where L is
 // positive it rises with w: the current sheet w K(D / (w p)) grows faster than
-// the correction's w (ks + km(w)). So the first doubling of w that reaches the
-// wanted value brackets the one winding that gives it.
+// the correction's w (ks + km(w)) (the tests walk thin to wide formers and
+// close to wide pitches). So the first doubling of w that reaches the wanted
+// value brackets the one winding that gives it; the doubling ends there or
+// when the value leaves the range of a double, and the bracketed search ends
+// as SolveBracketed says.
 static int SolveTurns(SingleLayerCoil* c, double* w) {
     double lo = 0, flo = -c->wanted, hi = 1;
     double fhi = TurnsError(hi, c);

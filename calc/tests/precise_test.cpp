@@ -89,10 +89,10 @@ TEST(PreciseMath, MultilayerIntegral) {
 
 // The mode-0 root search relies on it: where the round-wire value is
 // positive it rises with the turns, for close-wound to widely pitched coils
-// on thin to wide formers.
+// on thin to wide formers (0.6: the circle of a triangle around the wire).
 TEST(PreciseMath, RoundWireInductanceRisesWithTheTurns) {
     for (double pitchRatio : {1.0, 1.5, 3.0, 12.0})
-        for (double diameterRatio : {1.0, 3.0, 10.0, 100.0}) {
+        for (double diameterRatio : {0.6, 1.0, 3.0, 10.0, 100.0}) {
             const double dw = 0.5, p = dw * pitchRatio, D = dw * diameterRatio;
             double last = RoundWireInductance(D, p, dw, 0.05);
             for (double w = 0.05 * 1.05; w < 5000; w *= 1.05) {
