@@ -115,10 +115,8 @@ double MaxwellMutual(double r1, double r2, double z) {
 // phi = 0. It is taken over the triangle r2 < r1 (twice), with the distance
 // u = r1 - r2 and the angle graded towards that line (u = (r1 - a) s^3,
 // phi = pi t^3), which makes the integrand smooth enough for Gauss-Legendre
-// rules of modest order: 10 x 12 x 28 points give 10^-5 relative or better
-// (10^-7 for ordinary windings, 8 10^-6 for a pancake a hundred times wider
-// than long)
-// for windings from thin to thicker than they are long (tests).
+// rules of modest order: 10 x 12 x 28 points give 10^-7 relative for
+// ordinary windings and 10^-5 for a pancake a hundred times wider than long.
 
 enum { kRuleR = 10, kRuleU = 12, kRulePhi = 28 };
 
