@@ -1,15 +1,14 @@
-#!/ usr / bin / env python3
-""
-    "Independent reference figures for the engine tests.
+#!/usr/bin/env python3
+"""Independent reference figures for the engine tests (Python, not C++: no
+clang-format here; a native test compiles this file to catch a mangling).
 
-    Each formula is evaluated with mpmath at 40 significant digits straight from the coil
-    models(not from the C++ code)
-        .The searches are replayed with the running value emulated exactly : the sum x
-    + step is formed exactly,
-    rounded to a 64 - bit significand and then to a 53 - bit one(ties to even both times),
-    as the x87 does when it adds in extended precision and stores a
-    double.The stop condition is evaluated in high precision; a case whose condition lies
-within 1e-25 of its threshold would be reported (none of these does).
+Each formula is evaluated with mpmath at 40 significant digits straight from the
+coil models (not from the C++ code). The searches are replayed with the running
+value emulated exactly: the sum x + step is formed exactly, rounded to a 64-bit
+significand and then to a 53-bit one (ties to even both times), as the x87 does
+when it adds in extended precision and stores a double. The stop condition is
+evaluated in high precision; a case whose condition lies within 1e-25 of its
+threshold would be reported (none of these does).
 
 Run: python3 calc/tests/reference_values.py
 """
@@ -25,7 +24,7 @@ def round_bits(q, bits):
     if q == 0:
         return q
     e = math.floor(math.log2(q))
-#correct e for float error
+    # correct e for float error
     while Fraction(2) ** e > q:
         e -= 1
     while Fraction(2) ** (e + 1) <= q:
@@ -65,8 +64,7 @@ def show(label, value):
 F = lambda q: mp.mpf(q.numerator) / q.denominator
 pi = mp.pi
 
-#-- -- single -                                                                                    \
-    layer coils -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+# ---- single-layer coils --------------------------------------------------
 def wheeler(w, D, l):
     return w * w * D / ((l / D + mp.mpf("0.45")) * 1000)
 
@@ -83,12 +81,12 @@ Dp = mp.cos(pi / 2 / 6) ** 2 * D
 show("mode1 114 n6 D", Dp)
 show("mode1 114 n6", wheeler(30, Dp, 20) + pitch_dl(1, mp.mpf(0.5), Dp, 30))
 
-#close - wound turns : Induct 10, d 10, dw 0.5
+# close-wound turns: Induct 10, d 10, dw 0.5
 k, x = search(0, 0.0001, lambda w: wheeler(w, D, w * mp.mpf(0.5)) > 10)
 show(f"closewound turns k={k} w", F(x))
 show("  l", F(x) * mp.mpf(0.5))
 
-#close - wound wire : Induct 10, d 10, l 20
+# close-wound wire: Induct 10, d 10, l 20
 def wire_cond(dw):
     Dd = 10 + dw
     w = mp.sqrt((20 / Dd + mp.mpf("0.45")) * 10 * 1000 / Dd)
@@ -98,7 +96,7 @@ Dd = 10 + F(x)
 show(f"closewound wire k={k} dw", F(x))
 show("  w", mp.sqrt((20 / Dd + mp.mpf("0.45")) * 10 * 1000 / Dd))
 
-#pitched : Induct 10, d 10, dw 0.5, h 1
+# pitched: Induct 10, d 10, dw 0.5, h 1
 def pitched(w, Dd, h, dw):
     l = w * h + dw
     return 1 / ((l / Dd + mp.mpf("0.45")) * 1000) * Dd * w * w + pitch_dl(h, dw, Dd, w)
@@ -109,7 +107,7 @@ k, x = search(0.1, 0.1, lambda w: pitched(w, Dp, 1, mp.mpf(0.5)) > 10)
 show(f"pitched 114 n6 k={k} w", F(x))
 show("  l", F(x) * 1 + mp.mpf(0.5))
 
-#-- -- multilayer -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+# ---- multilayer --------------------------------------------------
 def multilayer(I, dd, l, b):
     Dm = b / 2 + dd
     N = 2 * mp.sqrt((3 * Dm + 9 * l + 10 * b) / (pi * Dm * Dm) * I * 100)
@@ -131,7 +129,7 @@ for n in (1, mp.mpf("0.5"), mp.mpf("0.2")):
     show("  dw", dw)
     show("  R", R)
 
-#-- -- single turn -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -
+# ---- single turn -------------------------------------------------
 def loop(Dt, dw):
     return (mp.log(Dt / dw * 8) - mp.mpf(1.75)) * Dt * mp.mpf(F(d(0.0002))) * pi
 show("turn d100 dw1", loop(100, 1))
@@ -141,7 +139,7 @@ for I, wire in ((mp.mpf(F(d(0.31))), 1), (mp.mpf(F(d(0.1))), mp.mpf(F(d(0.5)))),
     k, x = search(0.01, 0.01, lambda a: loop(a, wire) > I)
     show(f"turn diameter I={mp.nstr(I, 6)} wire={wire} k={k} Aux", F(x))
 
-#-- -- toroids -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -
+# ---- toroids -----------------------------------------------------
 def toroid(dd, dk, h, w, b):
     if mp.mpf(dd) / dk < mp.mpf(1.75):
         return mp.mpf(F(d(0.0004))) * ((dd - dk) / (dd + dk)) * w * w * h * b
@@ -154,7 +152,7 @@ show("toroid 17.49/10", toroid(mp.mpf(F(d(17.49))), 10, 5, 100, 1))
 show("toroid turns 10 16/10", mp.sqrt((16 + 10) * 10 / ((16 - 10) * (5 * (1 * 4)))) * 100)
 show("toroid turns 100 20/10 b2000", mp.sqrt(100 / (mp.log(2) * (5 * (2000 * 2)))) * 100)
 
-#-- -- pot core -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- --
+# ---- pot core ----------------------------------------------------
 def potcore(I, dd, dk, l, dw, h, b, n, K):
     S1 = dd * dd + dk * dk
     S2 = l * l + dw * dw
@@ -168,7 +166,7 @@ show("potcore w K=2.5", potcore(1000, 30, 25, mp.mpf(12.5), 5, 19, 13, 2000, mp.
 show("potcore core 2055 I=1000 n=2000 K=2.5",
      potcore(1000, 30, 25, mp.mpf(F(d(13.5))), mp.mpf(F(d(5.4))), 19, 13, 2000, 2.5)[1])
 
-#-- -- thin film -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -- -
+# ---- thin film ---------------------------------------------------
 rho = mp.mpf(28) / 12
 A = mp.mpf(28)
 show("spiral0 L", mp.power(10, mp.mpf(F(d(1.6666666666666667)))) * (mp.log(rho * 8) * A) * mp.mpf(F(d(6.4))) / 10000)

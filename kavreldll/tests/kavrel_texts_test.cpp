@@ -47,15 +47,25 @@ TEST(BuiltinStrings, AreCp1251Bytes) {
 // labels put before a number end in a blank and the units after one start
 // with one.
 TEST(BuiltinStrings, ResultLinePiecesCarryTheirOwnSpaces) {
-    for (int id : {2004, 2006, 2007, 2008, 2013, 2038, 2047, 2048, 2068, 2080}) {
+    for (int id : {2004, 2006, 2007, 2008, 2013, 2038, 2047, 2048, 2068, 2080,
+                   2088, 2089, 2090, 2091, 2092, 2093, 2094, 2095, 2096, 2099}) {
         std::string s = BuiltinString(id);
         EXPECT_EQ(s.back(), ' ') << id;
     }
-    for (int id : {2003, 2009, 2081}) {
+    for (int id : {2003, 2009, 2081, 2097, 2098}) {
         std::string s = BuiltinString(id);
         EXPECT_EQ(s.front(), ' ') << id;
         EXPECT_NE(s[1], ' ') << id;
     }
+}
+
+// The precise block's figure lines sit two blanks in under its caption; a
+// line without a solution is the prefix 2099 and one reason, within 127 bytes.
+TEST(BuiltinStrings, PreciseBlockTexts) {
+    for (int id = 2088; id <= 2096; ++id)
+        EXPECT_EQ(std::string(BuiltinString(id)).rfind("  ", 0), 0u) << id;
+    for (int id = 2100; id <= 2108; ++id)
+        EXPECT_LE(std::strlen(BuiltinString(2099)) + std::strlen(BuiltinString(id)), 127u) << id;
 }
 
 // Splits a pot-core string the way the dimension dialog does: pieces ending
