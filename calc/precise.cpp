@@ -437,10 +437,10 @@ int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out) {
 
 // ---- The block's lines ----------------------------------------------------
 
-static void AppendString(char* line, int id) {
+static void AppendString(char (&line)[kLineSize], int id) {
     char text[kLineSize];
     EngineLoadString(id, text, kLineSize);
-    AppendPiece(line, text);
+    AppendText(line, text);
 }
 
 static void AppendFigureLine(int labelId, double value, int places, int unitId) {
@@ -448,7 +448,7 @@ static void AppendFigureLine(int labelId, double value, int places, int unitId) 
     char number[kLineSize];
     AppendString(line, labelId);
     ShownNumberText(value, places, number);
-    AppendPiece(line, number);
+    AppendText(line, number);
     if (unitId)
         AppendString(line, unitId);
     EngineAppendLine(line);
