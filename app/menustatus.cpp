@@ -74,6 +74,12 @@ void HelpCommand(HWND dialog) {
     ShellExecuteW(dialog, nullptr, path, nullptr, nullptr, SW_SHOWDEFAULT);
 }
 
+void CloseHelpWindow() {
+    HWND help = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
+    if (help)
+        SendMessageW(help, WM_CLOSE, 0, 0);
+}
+
 void AboutCommand(HWND dialog) {
     DialogBoxParamW(ResourceLibrary, L"ABOUT", dialog, AboutDlgProc, 0);
 }

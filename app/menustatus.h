@@ -12,5 +12,7 @@ void BlankStatusBar();
 
 void ResetInputsCommand(HWND dialog); // 907
 void HelpCommand(HWND dialog);        // 904
-void AboutCommand(HWND dialog);       // 905
-void ExitCommand(HWND dialog);        // 903
+// Sends the close request to the help viewer's window, when there is one.
+void CloseHelpWindow();
+void AboutCommand(HWND dialog); // 905
+void ExitCommand(HWND dialog);  // 903
