@@ -590,6 +590,40 @@ TEST_F(Kavrel, HelpOpensFromTheProgramFolderAndClosesWithTheProgram) {
         PostMessageW(left, WM_CLOSE, 0, 0);
 }
 
+// A paste into a value field: a text the field could not have taken by
+// typing is refused whole, a number is taken, and the calculation echoes
+// what the field holds.
+TEST_F(Kavrel, PasteTakesOnlyWhatCouldBeTyped) {
+    Start();
+    SelectMode(2);
+    auto paste = [&](int field, const wchar_t* text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        memcpy(GlobalLock(block), text, bytes);
+        GlobalUnlock(block);
+        SetClipboardData(CF_UNICODETEXT, block);
+        CloseClipboard();
+        SendMessageW(Item(field), EM_SETSEL, 0, -1);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(Item(field), WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    };
+    TypeInto(run.Main, kValue1, "10");
+    paste(kValue1, L"abc");
+    EXPECT_EQ(Text(run.Main, kValue1), "10");
+    paste(kValue1, L"1.2.3");
+    EXPECT_EQ(Text(run.Main, kValue1), "10");
+    TypeInto(run.Main, kValue2, "1");
+    paste(kValue2, L"100");
+    EXPECT_EQ(Text(run.Main, kValue2), "100");
+    std::string before = Log();
+    Click(run.Main, kAction);
+    EXPECT_TRUE(WaitUntil([&] { return Log() != before; })) << "no block in the log";
+    EXPECT_EQ(Log(), FrequencyBlock(1, "10", "100", "5.0329212"));
+    Close(true);
+}
+
 // The settings a first run leaves, with `induct` as the inductance, written
 // by fourteen profile writes in place onto `before` (a file's bytes, or
 // nothing): what one copy of the program must leave behind.
