@@ -19,6 +19,8 @@ static const char kMissingFunction[] =
     "В файле Kavrel.dll нет функции расчета контура, расчет невозможен.";
 static const char kNoResult[] = "нет результата";
 static const char kResultTooLong[] = "результат не помещается в строку";
+static const char kResultOutOfRange[] =
+    "результат вне диапазона (не меньше " KAVREL_NUMBER_LIMIT_TEXT ")";
 static const int kLineSize = 128; // composed lines and every text joined into them
 
 // Appends `piece` to the zero-terminated `line` of kLineSize bytes, cutting
@@ -70,10 +72,37 @@ static const CircuitForm* FindCircuitForm(int radio) {
     return nullptr;
 }
 
+// What a returned text is: a number that reads back as itself, a number too
+// large for the number text, or another text (an error the library reports).
+enum ResultKind { kResultNumber, kResultTooLarge, kResultOther };
+
+// Sorts `text`; for a number, its value is put into *value.
+static ResultKind KindOfResult(const char* text, double* value) {
+    const char* c = text;
+    if (*c == '-' || *c == '+')
+        ++c;
+    bool digits = false, point = false;
+    for (; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digits = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return kResultOther;
+    }
+    if (!digits)
+        return kResultOther;
+    ParseReal(text, value);
+    return RealHasText(*value) ? kResultNumber : kResultTooLarge;
+}
+
 void RunCircuitCalculation(HWND dialog) {
     if (!ValidateField(GetDlgItem(dialog, 121), kInputError, 1))
         return;
     if (!ValidateField(GetDlgItem(dialog, 124), kInputError, 1))
+        return;
+    if (!CheckFieldRange(GetDlgItem(dialog, 121), GetDlgItem(dialog, 121)) ||
+        !CheckFieldRange(GetDlgItem(dialog, 124), GetDlgItem(dialog, 124)))
         return;
 
     const CircuitForm* form = FindCircuitForm(Data.Point1);
@@ -124,10 +153,22 @@ void RunCircuitCalculation(HWND dialog) {
         } else {
             memcpy(value, returned, length);
             value[length] = 0;
-            ParseReal(value, form->result);
-            JoinText(line, value);
-            JoinText(line, "  ");
-            JoinText(line, unit);
+            // A number is stored and gets its unit. Another text (an error
+            // the library reports) is logged as it stands, without a unit; a
+            // number too large to read back is logged as out of range. Both
+            // store 0 (what ParseReal gives for an error text).
+            double parsed = 0;
+            ResultKind kind = KindOfResult(value, &parsed);
+            *form->result = kind == kResultNumber ? parsed : 0;
+            if (kind == kResultTooLarge) {
+                report = kResultOutOfRange;
+            } else {
+                JoinText(line, value);
+                if (kind == kResultNumber) {
+                    JoinText(line, "  ");
+                    JoinText(line, unit);
+                }
+            }
         }
     }
     if (report)

@@ -291,10 +291,14 @@ static void OnActivate() {
 }
 
 static void OnActionButton(HWND dialog) {
-    if (Data.Page == 2)
+    if (Data.Page == 2) {
         RunCircuitCalculation(dialog);
-    else
-        DialogBoxParamW(ResourceLibrary, L"COIL0", dialog, DimensionDlgProc, Data.Point1);
+        return;
+    }
+    // The wanted inductance is echoed and computed with: it must read back.
+    if (Data.Page == 0 && !CheckFieldRange(GetDlgItem(dialog, 121), dialog))
+        return;
+    DialogBoxParamW(ResourceLibrary, L"COIL0", dialog, DimensionDlgProc, Data.Point1);
 }
 
 // Commands compared on the whole wParam, so a notification code in the upper

@@ -147,8 +147,10 @@ static bool WriteKeys(const wchar_t* path) {
         wchar_t wide[128];
         if (key.integer)
             FormatHex32((unsigned int)*key.integer, text);
-        else
+        else if (RealHasText(*key.real))
             FormatReal(key.real, text, 8, 0);
+        else // digits that would read back as another value: the start-up 0
+            strcpy(text, "0");
         WideFromAnsi(text, wide, 128);
         if (!WritePrivateProfileStringW(key.section, key.key, wide, path))
             written = false;

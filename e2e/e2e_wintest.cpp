@@ -590,6 +590,28 @@ TEST_F(Kavrel, HelpOpensFromTheProgramFolderAndClosesWithTheProgram) {
         PostMessageW(left, WM_CLOSE, 0, 0);
 }
 
+// A wanted inductance too large for the number text is refused before the
+// dimension dialog opens, with a message that names the limit; the focus
+// goes back into the field.
+TEST_F(Kavrel, AnInductanceBeyondTheNumberRangeIsRefused) {
+    Start();
+    TypeInto(run.Main, kValue1, "100000000000000000000");
+    Click(run.Main, kAction);
+    HWND box = WaitForMessageBox(Pid());
+    ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+    EXPECT_EQ(Text(box), "Kavrel");
+    EXPECT_EQ(MessageBoxText(box),
+              "Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), run.Main);
+    ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return FocusedAllSelected(Item(kValue1)); }));
+    EXPECT_EQ(FindDialog(Pid(), run.Main, nullptr, 103), nullptr) << "the dimension dialog opened";
+    EXPECT_EQ(Log(), "");
+    // Closed so, the settings keep no digits that would read back as 1.
+    Close(true);
+    EXPECT_EQ(ProfileValue(run.Folder + L"kavrel.ini", "Variables", "Induct"), "0");
+}
+
 // A paste into a value field: a text the field could not have taken by
 // typing is refused whole, a number is taken, and the calculation echoes
 // what the field holds.

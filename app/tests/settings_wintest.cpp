@@ -16,6 +16,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <stdlib.h>
 #include <string>
 #include <wchar.h>
@@ -407,6 +408,24 @@ TEST_F(SettingsFile, CloseRequestReportsUnwrittenSettingsOnce) {
     EXPECT_NE(texts[0].find("Не удалось сохранить настройки"), std::string::npos) << texts[0];
     EXPECT_NE(texts[0].find(name), std::string::npos) << texts[0];
     EXPECT_EQ(ReadFileBytes(path), kFirstRunText);
+}
+
+// A value without a number text (2^56 and more, not finite) would be stored
+// as digits that read back as another value ("1e+20" reads as 1): it is
+// stored as the start-up 0; every other value keeps its text.
+TEST_F(SettingsFile, ValuesWithoutANumberTextAreStoredAsZero) {
+    Data = {0, 111, 0};
+    Variables = {1e20, HUGE_VAL, NAN, 72057594037927928.0, -72057594037927936.0, 3, 0, 0, 0,
+                 0,    0,        0};
+    EXPECT_TRUE(SaveSettings());
+    std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find("[Variables]\r\nInduct=0\r\nCapacity=0\r\nFreq=0\r\n"
+                        "d=72057594037927928\r\nl=0\r\nw=3\r\n"),
+              std::string::npos)
+        << text;
+    LoadSettings();
+    EXPECT_EQ(Variables.Induct, 0.0);
+    EXPECT_EQ(Variables.d, 72057594037927928.0);
 }
 
 // A program path too long for the path buffers must be refused: no settings
