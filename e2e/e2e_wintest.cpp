@@ -570,6 +570,29 @@ TEST_F(Kavrel, WithoutTheLibraryOneMessageAndExitCodeZero) {
     EXPECT_FALSE(FileExists(elsewhere + L"kavrel.ini"));
 }
 
+// Another program's library named Kavrel.dll loads, but holds none of
+// Kavrel's texts or templates: the program ends with the missing-library
+// message, which says that the file is not Kavrel's, and touches no settings.
+TEST_F(Kavrel, AForeignLibraryEndsWithTheMissingLibraryMessage) {
+    Reprepare(false, false);
+    ASSERT_TRUE(CopyFileW((BuildFolder() + L"ForeignLibrary.dll").c_str(),
+                          (run.Folder + L"Kavrel.dll").c_str(), FALSE))
+        << "ForeignLibrary.dll is not built";
+    ASSERT_TRUE(StartProgram(&run, elsewhere));
+    HWND box = WaitForMessageBox(Pid());
+    ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+    EXPECT_EQ(Text(box), "Kavrel");
+    EXPECT_EQ(MessageBoxText(box),
+              std::string(kNoLibrary) +
+                  "\r\n\r\nФайл Kavrel.dll рядом с программой принадлежит другой программе.");
+    EXPECT_EQ(FindDialog(Pid(), box, nullptr, 0), nullptr) << "a second window appeared";
+    ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(WaitForExit(&run, &code, 15000)) << "the program did not end";
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(FileExists(run.Folder + L"kavrel.ini"));
+}
+
 TEST_F(Kavrel, HelpOpensFromTheProgramFolderAndClosesWithTheProgram) {
     // Wine's help viewer takes its command line in the ANSI code page, so it
     // cannot open a file whose path holds Cyrillic letters; a path with a
