@@ -26,6 +26,8 @@ static WNDPROC FindOldProc(HWND window) {
 static bool TextHasPoint(HWND window) {
     int length = 0;
     char* text = GetWindowTextAnsiAlloc(window, &length);
+    if (!text) // the text cannot be searched: no point is let in
+        return true;
     bool found = memchr(text, '.', length) != nullptr;
     free(text);
     return found;
