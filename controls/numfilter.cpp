@@ -1,8 +1,9 @@
 // The numeric input filter: a subclass procedure in front of the standard
 // edit procedure of every value field. Typed characters are judged one by
-// one; a paste is let in only when its text is what the user could have
-// typed there, character by character. Program writes (WM_SETTEXT) reach the
-// edit unchanged. The windows are Unicode,
+// one; a paste (WM_PASTE, or Shift+Insert, which the edit handles itself) is
+// let in only when its text is what the user could have typed there,
+// character by character. Program writes (WM_SETTEXT) reach the edit
+// unchanged. The windows are Unicode,
 // so a typed character is a whole UTF-16 code: it is compared whole, never by
 // its low byte, or a Cyrillic letter such as U+0430 would pass as a "0".
 #include "controls/numfilter.h"
@@ -86,11 +87,13 @@ static bool TypableAt(wchar_t* field, int fieldLength, int start, int end, const
 // Whether the clipboard's text may be pasted into the field: the part a
 // single-line edit inserts (up to the first line break) must be what the
 // user could have typed at the current selection. An empty clipboard pastes
-// nothing and is let through; a field whose text cannot be held for the
-// check takes no paste.
+// nothing and is let through; a clipboard that cannot be opened, or a field
+// whose text cannot be held for the check, gives no paste.
 static bool PasteAllowed(HWND window) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(window))
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT))
         return true;
+    if (!OpenClipboard(window)) // held by another window: the text cannot be judged
+        return false;
     bool allowed = true;
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     const wchar_t* pasted = data ? (const wchar_t*)GlobalLock(data) : nullptr;
@@ -123,6 +126,10 @@ LRESULT CALLBACK NumericEditProc(HWND window, UINT message, WPARAM wParam, LPARA
     if (message == WM_CHAR && !CharacterAllowed(window, wParam))
         return 0;
     if (message == WM_PASTE && !PasteAllowed(window))
+        return 0;
+    // Shift+Insert, the keyboard's other paste, is handled by the edit itself.
+    if (message == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 &&
+        GetKeyState(VK_CONTROL) >= 0 && !PasteAllowed(window))
         return 0;
     WNDPROC old = FindOldProc(window);
     if (!old)

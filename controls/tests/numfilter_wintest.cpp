@@ -177,6 +177,22 @@ TEST_F(NumericFilterTest, PastesOnlyWhatCouldHaveBeenTyped) {
             << "pasted '" << std::string(c.pasted, c.pasted + wcslen(c.pasted)) << "' into '"
             << std::string(c.before, c.before + wcslen(c.before)) << "'";
     }
+    // Shift+Insert is judged the same way.
+    BYTE keys[256], shifted[256];
+    GetKeyboardState(keys);
+    memcpy(shifted, keys, sizeof keys);
+    shifted[VK_SHIFT] = 0x80;
+    shifted[VK_CONTROL] = 0;
+    SetKeyboardState(shifted);
+    for (const Case& c : {Case{L"1", 0, 1, L"abc", L"1"}, Case{L"1", 1, 1, L"25", L"125"}}) {
+        ASSERT_TRUE(SetClipboardText(parent, c.pasted));
+        SetWindowTextW(edit, c.before);
+        SendMessageW(edit, EM_SETSEL, c.selStart, c.selEnd);
+        SendMessageW(edit, WM_KEYDOWN, VK_INSERT, 1);
+        EXPECT_EQ(Text(), c.after)
+            << "Shift+Insert of '" << std::string(c.pasted, c.pasted + wcslen(c.pasted)) << "'";
+    }
+    SetKeyboardState(keys);
     // A program write is still taken as it is.
     SetWindowTextW(edit, L"x,5");
     EXPECT_EQ(Text(), L"x,5");
