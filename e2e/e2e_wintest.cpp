@@ -725,6 +725,7 @@ TEST_F(Kavrel, TwoCopiesClosingTogetherLeaveOneCopysSettings) {
     const std::string second = SettingsAfterOneCopy(elsewhere + L"scratch.ini", before, "2.5");
     ASSERT_NE(first.find("Induct=1.5\r\n"), std::string::npos) << first;
     ASSERT_NE(first.find("Left=10\r\n"), std::string::npos) << first;
+    ASSERT_NE(first.find("; kept by hand\r\n"), std::string::npos) << first;
     int firstWon = 0, secondWon = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);

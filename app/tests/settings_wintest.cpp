@@ -333,8 +333,16 @@ TEST_F(SettingsFile, ReplacingGivesTheBytesOfWritesInPlace) {
         }
         WriteKeysInPlace(reference);
         EXPECT_TRUE(SaveSettings());
-        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(reference));
+        std::string after = ReadFileBytes(path);
+        EXPECT_EQ(after, ReadFileBytes(reference));
         EXPECT_EQ(FilesLike(path, L"kav*.tmp"), "");
+        // The lines the program does not know stay.
+        for (const char* own : {"; Kavrel\r\n", "[Other]\r\nKey=Value\r\n", "Left=10\r\n",
+                                "; note\r\n", "Colour=red\r\n", "Extra=1"}) {
+            if (before.find(own) != std::string::npos) {
+                EXPECT_NE(after.find(own), std::string::npos) << own;
+            }
+        }
     }
     DeleteFileW(reference.c_str());
 }
