@@ -20,6 +20,8 @@ static const char kMissingFunction[] =
     "В файле Kavrel.dll нет функции расчета контура, расчет невозможен.";
 static const char kNoResult[] = "нет результата";
 static const char kResultTooLong[] = "результат не помещается в строку";
+static const char kResultOutOfRange[] =
+    "результат вне диапазона (не меньше " KAVREL_NUMBER_LIMIT_TEXT ")";
 
 // Two spaces and the texts of three controls, each after two spaces: the
 // label, the field and the unit of one input row.
@@ -58,10 +60,37 @@ static const CircuitForm* FindCircuitForm(int radio) {
     return nullptr;
 }
 
+// What a returned text is: a number that reads back as itself, a number too
+// large for the number text, or another text (an error the library reports).
+enum ResultKind { kResultNumber, kResultTooLarge, kResultOther };
+
+// Sorts `text`; for a number, its value is put into *value.
+static ResultKind KindOfResult(const char* text, double* value) {
+    const char* c = text;
+    if (*c == '-' || *c == '+')
+        ++c;
+    bool digits = false, point = false;
+    for (; *c; ++c) {
+        if (*c >= '0' && *c <= '9')
+            digits = true;
+        else if (*c == '.' && !point)
+            point = true;
+        else
+            return kResultOther;
+    }
+    if (!digits)
+        return kResultOther;
+    ParseReal(text, value);
+    return RealHasText(*value) ? kResultNumber : kResultTooLarge;
+}
+
 void RunCircuitCalculation(HWND dialog) {
     if (!ValidateField(GetDlgItem(dialog, 121), kBadInputText, 1))
         return;
     if (!ValidateField(GetDlgItem(dialog, 124), kBadInputText, 1))
+        return;
+    if (!CheckFieldRange(GetDlgItem(dialog, 121), GetDlgItem(dialog, 121)) ||
+        !CheckFieldRange(GetDlgItem(dialog, 124), GetDlgItem(dialog, 124)))
         return;
 
     const CircuitForm* form = FindCircuitForm(Data.Point1);
@@ -112,10 +141,22 @@ void RunCircuitCalculation(HWND dialog) {
         } else {
             memcpy(value, returned, length);
             value[length] = 0;
-            ParseReal(value, form->result);
-            AppendText(line, value);
-            AppendText(line, "  ");
-            AppendText(line, unit);
+            // A number is stored and gets its unit. Another text (an error
+            // the library reports) is logged as it stands, without a unit; a
+            // number too large to read back is logged as out of range. Both
+            // store 0 (what ParseReal gives for an error text).
+            double parsed = 0;
+            ResultKind kind = KindOfResult(value, &parsed);
+            *form->result = kind == kResultNumber ? parsed : 0;
+            if (kind == kResultTooLarge) {
+                report = kResultOutOfRange;
+            } else {
+                AppendText(line, value);
+                if (kind == kResultNumber) {
+                    AppendText(line, "  ");
+                    AppendText(line, unit);
+                }
+            }
         }
     }
     if (report)

@@ -1,6 +1,7 @@
 // Kavrel's entry point: binds the resource library Kavrel.dll, which holds
-// nearly every text, picture and template of the program (without it the
-// program refuses to start), and runs the main dialog modally for the whole run.
+// nearly every text, picture and template of the program (without it, or
+// with another program's library of that name, the program refuses to
+// start), and runs the main dialog modally for the whole run.
 #include "app/maindlg.h"
 #include "shell/records.h"
 #include "winbase/uitext.h"
@@ -8,6 +9,9 @@
 #include "winbase/programpath.h"
 
 #include <commctrl.h>
+#include <stdlib.h>
+#include <string.h>
+#include <wchar.h>
 
 // Kavrel.dll from the program's own directory, by its full path; the current
 // directory is taken out of the DLL search first, so that a library planted
@@ -21,13 +25,63 @@ static HINSTANCE LoadResourceLibrary() {
     return LoadLibraryExW(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
 }
 
+static const char kNoLibrary[] = "Не найден файл Kavrel.dll, приложение будет закрыто";
+static const char kForeignLibrary[] =
+    "\r\n\r\nФайл Kavrel.dll рядом с программой принадлежит другой программе.";
+
+// The value `name` of the first language block of a version resource.
+static bool VersionValue(void* version, const wchar_t* name, const wchar_t** value) {
+    struct Translation {
+        WORD language, codePage;
+    }* translation = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueW(version, L"\\VarFileInfo\\Translation", (void**)&translation, &size) ||
+        size < sizeof *translation)
+        return false;
+    wchar_t path[96];
+    wsprintfW(path, L"\\StringFileInfo\\%04x%04x\\%s", translation->language, translation->codePage,
+              name);
+    return VerQueryValueW(version, path, (void**)value, &size) && size > 0;
+}
+
+// Whether the loaded library is Kavrel's own: its version resource names the
+// product "Kavrel" and the original file "Kavrel.dll". Another program's
+// library of that name would load, but every text and template would be
+// missing from it.
+static bool IsKavrelLibrary(HINSTANCE library) {
+    HRSRC found = FindResourceW(library, MAKEINTRESOURCEW(VS_VERSION_INFO), RT_VERSION);
+    DWORD size = found ? SizeofResource(library, found) : 0;
+    HGLOBAL loaded = found ? LoadResource(library, found) : nullptr;
+    const void* resource = loaded ? LockResource(loaded) : nullptr;
+    if (!resource || size == 0)
+        return false;
+    // VerQueryValue may write into the block it reads: it gets a copy.
+    void* version = malloc(size);
+    if (!version)
+        return false;
+    memcpy(version, resource, size);
+    const wchar_t* product = nullptr;
+    const wchar_t* original = nullptr;
+    bool kavrel = VersionValue(version, L"ProductName", &product) &&
+                  VersionValue(version, L"OriginalFilename", &original) &&
+                  wcscmp(product, L"Kavrel") == 0 && _wcsicmp(original, L"Kavrel.dll") == 0;
+    free(version);
+    return kavrel;
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ProgramInstance = instance;
     ResourceLibrary = LoadResourceLibrary();
-    if ((UINT_PTR)ResourceLibrary < 32) {
+    bool foreign = (UINT_PTR)ResourceLibrary >= 32 && !IsKavrelLibrary(ResourceLibrary);
+    if ((UINT_PTR)ResourceLibrary < 32 || foreign) {
+        if (foreign)
+            FreeLibrary(ResourceLibrary);
         ResourceLibrary = nullptr;
-        MessageBoxAnsi(nullptr, "Не найден файл Kavrel.dll, приложение будет закрыто", "Kavrel",
-                       MB_OK);
+        char text[sizeof kNoLibrary + sizeof kForeignLibrary];
+        strcpy(text, kNoLibrary);
+        if (foreign)
+            strcat(text, kForeignLibrary);
+        MessageBoxAnsi(nullptr, text, "Kavrel", MB_OK);
         PostQuitMessage(0);
         return 0;
     }

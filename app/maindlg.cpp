@@ -27,6 +27,12 @@
 
 #include <commctrl.h>
 #include <stddef.h>
+#include <string.h>
+
+// Set once the dialog has released what it owns and written the settings, so
+// that a close request after the end of the session (or the other way round)
+// does it only once.
+static bool Closed = false;
 
 static const char* const kTabCaptions[3] = {"Расчет индуктивностей", "Расчет катушек",
                                             "Расчет контуров"};
@@ -131,6 +137,7 @@ static void ShowSavedCircuit(HWND dialog) {
 
 static void OnInitDialog(HWND dialog) {
     MainDialog = dialog;
+    Closed = false;
     MainIcon = LoadIconW(ProgramInstance, MAKEINTRESOURCEW(500));
     SetMenuBitmaps(dialog);
     CreateResultsPopupMenu();
@@ -171,7 +178,29 @@ template <typename T> static void DeleteGdiObject(T& object) {
     object = nullptr;
 }
 
-static void OnClose(HWND dialog) {
+static const char kSettingsNotWritten[] =
+    "Не удалось сохранить настройки: введенные данные и результаты не будут восстановлены при "
+    "следующем запуске. Файл:";
+
+// Tells the user that the settings did not reach their file, naming it.
+static void ReportSettingsNotWritten(HWND dialog) {
+    wchar_t path[kPathChars];
+    char name[kPathChars * 2];
+    if (SettingsFilePath(path))
+        AnsiFromWide(path, name, sizeof name);
+    else
+        strcpy(name, "kavrel.ini");
+    char text[sizeof kSettingsNotWritten + 2 + sizeof name];
+    strcpy(text, kSettingsNotWritten);
+    strcat(text, "\r\n");
+    strcat(text, name);
+    MessageBoxAnsi(dialog, text, "Kavrel", MB_OK | MB_ICONERROR);
+}
+
+// What ending the program does, for the close request and for the end of the
+// session alike: releases what the dialog owns, closes the help window and
+// writes the settings. False when the settings could not be written.
+static bool ReleaseAndSave() {
     DeleteGdiObject(TitleFont);
     DeleteGdiObject(StatusFont);
     DeleteGdiObject(TexturePair[0]);
@@ -182,7 +211,26 @@ static void OnClose(HWND dialog) {
         FreeLibrary(ResourceLibrary);
     ResourceLibrary = nullptr;
     CloseHelpWindows();
-    SaveSettings();
+    return SaveSettings();
+}
+
+static void OnClose(HWND dialog) {
+    if (Closed)
+        return;
+    Closed = true;
+    if (!ReleaseAndSave())
+        ReportSettingsNotWritten(dialog);
+    EndDialog(dialog, 0);
+}
+
+// The session ends (log-off, shut-down): the system ends the process without
+// a close request, so the settings are written here. Nobody is left to read
+// a message, so a failed write goes unreported.
+static void OnEndSession(HWND dialog, WPARAM ending) {
+    if (!ending || Closed)
+        return;
+    Closed = true;
+    ReleaseAndSave();
     EndDialog(dialog, 0);
 }
 
@@ -227,10 +275,14 @@ static void OnDrawItem(HWND dialog, const DRAWITEMSTRUCT* item) {
 }
 
 static void OnActionButton(HWND dialog) {
-    if (Data.Page == 2)
+    if (Data.Page == 2) {
         RunCircuitCalculation(dialog);
-    else
-        DialogBoxParamW(ResourceLibrary, L"COIL0", dialog, DimensionDlgProc, Data.Point1);
+        return;
+    }
+    // The wanted inductance is echoed and computed with: it must read back.
+    if (Data.Page == 0 && !CheckFieldRange(GetDlgItem(dialog, 121), dialog))
+        return;
+    DialogBoxParamW(ResourceLibrary, L"COIL0", dialog, DimensionDlgProc, Data.Point1);
 }
 
 // Commands compared on the whole wParam, so a notification code in the upper
@@ -291,6 +343,14 @@ INT_PTR CALLBACK MainDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         return FALSE; // the focus is set
     case WM_CLOSE:
         OnClose(dialog);
+        return TRUE;
+    case WM_QUERYENDSESSION:
+        // The session may end: nothing here ever objects.
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    case WM_ENDSESSION:
+        OnEndSession(dialog, wParam);
+        SetWindowLongPtrW(dialog, DWLP_MSGRESULT, 0);
         return TRUE;
     case WM_PAINT:
         OnPaint(dialog);

@@ -19,6 +19,10 @@ wchar_t ResultsFileName[kFileNameChars];
 static const char kSaveTitle[] = "Сохранить результаты в текстовый файл";
 static const char kViewTitle[] = "Просмотреть ранее сохраненные результаты вычислений";
 static const char kWriteFailed[] = "Не удалось сохранить результаты в файл:";
+static const char kViewFailed[] = "Не удалось открыть для просмотра файл:";
+static const char kViewNoProgram[] = "В системе нет программы, которая открывает файлы этого типа.";
+static const char kViewNoFile[] = "Такого файла нет.";
+static const char kViewOtherError[] = "Система не открыла его (ошибка %d).";
 
 // Shared by both dialogs and kept between calls; the directory buffer is
 // also the viewer's working directory.
@@ -86,7 +90,7 @@ bool WriteResultsFile(HWND owner, const wchar_t* fileName, HWND log) {
     }
     int length = 0;
     char* text = GetWindowTextAnsiAlloc(log, &length);
-    bool written = true;
+    bool written = text != nullptr;
     const char* next = text;
     DWORD left = (DWORD)length;
     while (left > 0) {
@@ -115,9 +119,36 @@ void SaveResultsCommand(HWND dialog) {
         WriteResultsFile(dialog, ResultsFileName, log);
 }
 
+// Tells the user that the shell opened nothing, naming the file and what is
+// missing: a program for its type, the file itself, or (for any other
+// failure) the shell's error code.
+static void ReportViewFailure(HWND owner, const wchar_t* fileName, INT_PTR error) {
+    char name[kFileNameChars + 16];
+    AnsiFromWide(fileName, name, sizeof name);
+    char reason[128];
+    if (error == SE_ERR_NOASSOC || error == SE_ERR_ASSOCINCOMPLETE)
+        strcpy(reason, kViewNoProgram);
+    else if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        strcpy(reason, kViewNoFile);
+    else
+        wsprintfA(reason, kViewOtherError, (int)error);
+    char text[sizeof kViewFailed + 4 + sizeof name + sizeof reason];
+    strcpy(text, kViewFailed);
+    strcat(text, "\r\n");
+    strcat(text, name);
+    strcat(text, "\r\n");
+    strcat(text, reason);
+    MessageBoxAnsi(owner, text, "Kavrel", MB_OK | MB_ICONERROR);
+}
+
 void ViewResultsCommand(HWND dialog) {
     memset(ResultsFileName, 0, sizeof ResultsFileName);
-    if (AskOpenFileName(dialog, kViewTitle, kResultsFileFilter) && ResultsFileName[0])
-        ShellExecuteW(dialog, L"Open", ResultsFileName, nullptr,
-                      DirectoryBuffer[0] ? DirectoryBuffer : nullptr, SW_SHOWDEFAULT);
+    if (!AskOpenFileName(dialog, kViewTitle, kResultsFileFilter) || !ResultsFileName[0])
+        return;
+    // ShellExecute returns a value above 32 when it started something.
+    INT_PTR result =
+        (INT_PTR)ShellExecuteW(dialog, L"Open", ResultsFileName, nullptr,
+                               DirectoryBuffer[0] ? DirectoryBuffer : nullptr, SW_SHOWDEFAULT);
+    if (result <= 32)
+        ReportViewFailure(dialog, ResultsFileName, result);
 }

@@ -1,7 +1,15 @@
 // The settings file: fourteen keys in two sections of "kavrel.ini" in the
-// program's directory, read and written only through the platform's
+// program's directory, read and written through the platform's
 // private-profile calls. The selection is kept as eight hexadecimal digits,
 // the variables as the program's decimal text with 8 places.
+//
+// Each profile write rewrites the whole file, so two copies of the program
+// closing at once would interleave their fourteen rewrites and leave a file
+// of neither. The keys are therefore written into a copy of the file beside
+// it, which then replaces the file in one step, and the copies of the program
+// that share the file take turns through a named mutex. The profile writer
+// makes the copy's text, so every line the program does not know stays as
+// the profile writer keeps it and the bytes are those of a write in place.
 #include "app/settings.h"
 
 #include "shell/records.h"
@@ -13,6 +21,13 @@
 #include <wchar.h>
 
 static const wchar_t kSettingsFileName[] = L"kavrel.ini";
+
+// Another copy of the program may hold the file for a moment (the read test
+// of LoadSettings opens it without sharing): such an open is waited out.
+static const int kBusyRetries = 50;
+static const DWORD kBusyDelayMs = 20;
+// A copy that does not give the turn back within this time is not waited for.
+static const DWORD kTurnWaitMs = 10000;
 
 // One key of the file: hexadecimal keys carry an integer of Data, decimal
 // keys a real of Variables. The order of the table is the order of the file.
@@ -76,18 +91,162 @@ void LoadSettings() {
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
 }
 
-void SaveSettings() {
-    wchar_t path[kPathChars];
-    if (!SettingsFilePath(path))
-        return;
+// The turn of this copy of the program at the settings file: a mutex named
+// after the file's full path, so that only copies sharing one file wait for
+// each other.
+struct SettingsTurn {
+    HANDLE mutex;
+    explicit SettingsTurn(const wchar_t* path) {
+        // Mutex names may not hold a backslash: the path is folded into a
+        // 64-bit hash of its upper-case form (paths are case-blind).
+        unsigned long long hash = 14695981039346656037ull;
+        for (const wchar_t* c = path; *c; ++c) {
+            wchar_t upper = (wchar_t)(UINT_PTR)CharUpperW((LPWSTR)(UINT_PTR)*c);
+            hash = (hash ^ (unsigned)upper) * 1099511628211ull;
+        }
+        wchar_t name[64];
+        wsprintfW(name, L"Kavrel.settings.%08lX%08lX", (unsigned long)(hash >> 32),
+                  (unsigned long)(hash & 0xFFFFFFFFu));
+        mutex = CreateMutexW(nullptr, FALSE, name);
+        if (mutex && WaitForSingleObject(mutex, kTurnWaitMs) == WAIT_TIMEOUT) {
+            CloseHandle(mutex);
+            mutex = nullptr;
+        }
+    }
+    ~SettingsTurn() {
+        if (mutex) {
+            ReleaseMutex(mutex);
+            CloseHandle(mutex);
+        }
+    }
+};
+
+// The fourteen profile writes into `path`; false when any of them failed.
+static bool WriteKeys(const wchar_t* path) {
+    bool written = true;
     for (const SettingsKey& key : kSettingsKeys) {
         char text[128];
         wchar_t wide[128];
         if (key.integer)
             FormatHex32((unsigned int)*key.integer, text);
-        else
+        else if (RealHasText(*key.real))
             FormatRealSized(key.real, text, 8, 0);
+        else // digits that would read back as another value: the start-up 0
+            strcpy(text, "0");
         WideFromAnsi(text, wide, 128);
-        WritePrivateProfileStringW(key.section, key.key, wide, path);
+        if (!WritePrivateProfileStringW(key.section, key.key, wide, path))
+            written = false;
     }
+    // The profile writer may keep a file in its cache: this flushes it.
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
+    return written;
+}
+
+static bool Busy(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED;
+}
+
+// Opens the existing settings file as the profile writer does (reading and
+// writing, shared for both), waiting out a brief open by another program.
+static HANDLE OpenForRewrite(const wchar_t* path) {
+    for (int attempt = 0;; ++attempt) {
+        HANDLE file =
+            CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_SHARING_VIOLATION ||
+            attempt >= kBusyRetries)
+            return file;
+        Sleep(kBusyDelayMs);
+    }
+}
+
+// Copies every byte of `from` into the new file `to`.
+static bool CopyBytes(HANDLE from, const wchar_t* to) {
+    HANDLE out =
+        CreateFileW(to, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return false;
+    bool copied = true;
+    char chunk[4096];
+    DWORD got = 0;
+    while (copied && ReadFile(from, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        DWORD put = 0;
+        copied = WriteFile(out, chunk, got, &put, nullptr) && put == got;
+    }
+    if (!CloseHandle(out))
+        copied = false;
+    return copied;
+}
+
+// Makes `temp` hold what the file at `path` holds (nothing when there is no
+// file, so that the profile writer creates it as it creates a new file).
+// False when the file is one the profile writer could not rewrite in place:
+// a directory, a read-only file, a file another program holds.
+static bool PrepareCopy(const wchar_t* path, const wchar_t* temp) {
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        DWORD error = GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return false;
+        DeleteFileW(temp);
+        return true;
+    }
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+        return false;
+    HANDLE file = OpenForRewrite(path);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    bool copied = CopyBytes(file, temp);
+    CloseHandle(file);
+    return copied;
+}
+
+// Replaces the file at `path` by `temp` in one step, waiting out a brief
+// open of the file by another program.
+static bool ReplaceWithCopy(const wchar_t* temp, const wchar_t* path) {
+    for (int attempt = 0;; ++attempt) {
+        if (MoveFileExW(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        if (!Busy(GetLastError()) || attempt >= kBusyRetries)
+            return false;
+        Sleep(kBusyDelayMs);
+    }
+}
+
+// The keys written into a copy beside the file, which then replaces it.
+// False, with the file untouched and no copy left, when any step fails.
+static bool WriteByReplacing(const wchar_t* path) {
+    wchar_t folder[kPathChars];
+    wcscpy(folder, path);
+    wchar_t* slash = wcsrchr(folder, L'\\');
+    if (!slash)
+        return false;
+    slash[1] = 0;
+    wchar_t temp[kPathChars + 16];
+    if (!GetTempFileNameW(folder, L"kav", 0, temp))
+        return false;
+    if (PrepareCopy(path, temp) && WriteKeys(temp) && ReplaceWithCopy(temp, path))
+        return true;
+    DeleteFileW(temp);
+    return false;
+}
+
+bool SaveSettings() {
+    wchar_t path[kPathChars];
+    if (!SettingsFilePath(path))
+        return false;
+    SettingsTurn turn(path);
+    // A read-only file is the user's word that it stays as it is (some file
+    // systems would let its owner rewrite it all the same).
+    DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return false;
+    if (WriteByReplacing(path))
+        return true;
+    // No copy could be made or put in place (a folder that takes no new
+    // file, a file that cannot be rewritten): the keys are written in place,
+    // still in turn, which succeeds exactly where a write in place can.
+    return WriteKeys(path);
 }

@@ -13,8 +13,12 @@
 // start-up values (CheckLoadedSelection).
 void LoadSettings();
 
-// Writes the fourteen keys, [Data] first, then [Variables].
-void SaveSettings();
+// Writes the fourteen keys, [Data] first, then [Variables], keeping the
+// file's other lines. The file is replaced in one step, and copies of the
+// program that share it write one after the other. False when the settings
+// could not be written (a folder or medium without write access, a file that
+// is read-only or held by another program, a directory in the file's place).
+bool SaveSettings();
 
 // The full path of the settings file into buffer (kPathChars); false, with
 // buffer empty, when the path would not fit.

@@ -19,6 +19,14 @@ const char* const kNoSolutionTexts[] = {
 };
 
 static const char kUndefinedText[] = "не определено";
+// A finite value too large for the number text: logged as such, never as
+// digits that would not read back.
+static const char kOutOfRangeText[] = "вне диапазона (не меньше " KAVREL_NUMBER_LIMIT_TEXT ")";
+
+// The text that stands for a value without a number text.
+static const char* NoNumberText(double value) {
+    return IsFiniteReal(value) ? kOutOfRangeText : kUndefinedText;
+}
 
 void ShownNumberText(double value, int places, char (&out)[kLineSize]) {
     char full[kRealTextSize];
@@ -38,13 +46,13 @@ static void AppendStringPiece(char (&line)[kLineSize], int id) {
 void AppendValueLine(int labelId, double value, int places, int unitId) {
     char line[kLineSize] = "";
     AppendStringPiece(line, labelId);
-    if (IsFiniteReal(value)) {
+    if (RealHasText(value)) {
         char number[kLineSize];
         ShownNumberText(value, places, number);
         AppendText(line, number);
         AppendStringPiece(line, unitId);
     } else {
-        AppendText(line, kUndefinedText);
+        AppendText(line, NoNumberText(value));
         CalcResultValid = 0;
     }
     EngineAppendLine(line);
@@ -59,10 +67,10 @@ void AppendTurnsLine(double w) {
     char number[kLineSize];
     char label[kLineSize];
     EngineLoadString(kStrTurns, label, kLineSize);
-    if (!IsFiniteReal(w)) {
+    if (!RealHasText(w)) {
         char line[kLineSize] = "";
         AppendText(line, label);
-        AppendText(line, kUndefinedText);
+        AppendText(line, NoNumberText(w));
         BlankStatusBar2();
         EngineAppendLine(line);
         CalcResultValid = 0;
@@ -83,12 +91,13 @@ void BlankStatusBar2() {
 }
 
 int SettleOutput(double* field, int labelId) {
-    if (IsFiniteReal(*field))
+    if (RealHasText(*field))
         return 1;
+    const char* reason = NoNumberText(*field);
     *field = 0;
     char line[kLineSize] = "";
     AppendStringPiece(line, labelId);
-    AppendText(line, kUndefinedText);
+    AppendText(line, reason);
     EngineAppendLine(line);
     CalcResultValid = 0;
     return 0;

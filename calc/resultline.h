@@ -11,7 +11,9 @@
 void ShownNumberText(double value, int places, char (&out)[kLineSize]);
 
 // Label string, the number text and the unit string (0 = none). A value that
-// is not a finite number shows the label and "не определено" instead.
+// is not a finite number shows the label and "не определено" instead, one
+// too large for the number text (2^56 and more) the label and "вне
+// диапазона ...".
 void AppendValueLine(int labelId, double value, int places, int unitId);
 
 // Why a search has no solution; each has its own line.
@@ -54,8 +56,9 @@ enum {
     kStrOhm = 2081,
 };
 
-// A routine's output field that is not a finite number is set to 0 and a
-// line of its label and "не определено" is appended; returns 0 then, else 1.
+// A routine's output field that is not a finite number, or too large for the
+// number text, is set to 0 and a line of its label and "не определено" (or
+// "вне диапазона ...") is appended; returns 0 then, else 1.
 int SettleOutput(double* field, int labelId);
 
 // Step limits: the literal reference searches give up after

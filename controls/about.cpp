@@ -32,6 +32,8 @@ const char HomeLinkTarget[] = KAVREL_HOME_LINK;
 
 static void ShellOpenTarget(const char* target) {
     wchar_t* wide = NewWideFromAnsi(target);
+    if (!wide)
+        return;
     // The result is not examined: without a mail program or a browser the
     // dialog still closes and nothing is reported.
     ShellExecuteW(nullptr, nullptr, wide, nullptr, nullptr, SW_SHOWNORMAL);

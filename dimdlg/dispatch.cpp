@@ -134,6 +134,17 @@ bool RowsAccepted(HWND dialog, const CalcEntry* entry) {
     return true;
 }
 
+// Every row the user can type into holds a number below the number text's
+// limit, so that what is echoed and read comes back as the same value.
+bool RowsInRange(HWND dialog) {
+    for (int edit = 103; edit <= 121; edit += 3) {
+        HWND field = GetDlgItem(dialog, edit);
+        if (IsWindowVisible(field) && !CheckFieldRange(field, dialog))
+            return false;
+    }
+    return true;
+}
+
 // The two-field comparison: its own plain box (no owner, no icon), then the
 // focus in the row that has to change.
 bool FieldsCompare(HWND dialog, const CalcEntry* entry) {
@@ -205,7 +216,7 @@ void RunCalculation(HWND dialog) {
         return;
     }
 
-    if (!RowsAccepted(dialog, entry))
+    if (!RowsAccepted(dialog, entry) || !RowsInRange(dialog))
         return;
     if (WritesHeaderEarly(Data.Point1))
         AppendResultHeader();

@@ -29,9 +29,30 @@ int ValidateField(HWND field, const char* message, int complain) {
     return 0;
 }
 
+const char kOutOfRangeMessage[] =
+    "Данные введены неверно! Число должно быть меньше " KAVREL_NUMBER_LIMIT_TEXT ".";
+
+int CheckFieldRange(HWND field, HWND owner) {
+    double value = 0;
+    char text[128];
+    GetWindowTextAnsi(field, text, sizeof text);
+    ParseReal(text, &value);
+    if (RealHasText(value))
+        return 1;
+    MessageBoxExAnsi(owner, kOutOfRangeMessage, "Kavrel", MB_ICONERROR | MB_OK, 0);
+    SetFocus(field);
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    return 0;
+}
+
 void ShowRealField(HWND dialog, int id, const double* value) {
     char full[kRealTextSize];
     char shown[kRealTextSize];
+    // A value without a number text would show digits that read back as
+    // another value: the field gets the start-up 0 instead.
+    const double zero = 0;
+    if (!RealHasText(*value))
+        value = &zero;
     FormatRealSized(value, full, 8, 0);
     RoundToPlacesSized(full, shown, 5, 0);
     SetDlgItemTextAnsi(dialog, id, shown);

@@ -7,7 +7,14 @@
 // With complain == 1 a refused field gets a message box (caption "Kavrel"),
 // the focus and its whole text selected.
 int ValidateField(HWND field, const char* message, int complain);
-// Shows *value with 5 places (trailing zeros dropped) in control `id`.
+// 1 when the number in the field has a number text (below 2^56, see
+// RealHasText). Otherwise a message box owned by `owner` names the limit
+// (caption "Kavrel", error icon), the field gets the focus with its whole
+// text selected, and 0 is returned.
+int CheckFieldRange(HWND field, HWND owner);
+extern const char kOutOfRangeMessage[];
+// Shows *value with 5 places (trailing zeros dropped) in control `id`; a
+// value without a number text (2^56 and more, not finite) shows as 0.
 void ShowRealField(HWND dialog, int id, const double* value);
 // Reads control `id` into *value (no validation).
 void ReadRealField(HWND dialog, int id, double* value);

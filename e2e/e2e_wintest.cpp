@@ -571,6 +571,29 @@ TEST_F(Kavrel, WithoutTheLibraryOneMessageAndExitCodeZero) {
     EXPECT_FALSE(FileExists(elsewhere + L"kavrel.ini"));
 }
 
+// Another program's library named Kavrel.dll loads, but holds none of
+// Kavrel's texts or templates: the program ends with the missing-library
+// message, which says that the file is not Kavrel's, and touches no settings.
+TEST_F(Kavrel, AForeignLibraryEndsWithTheMissingLibraryMessage) {
+    Reprepare(false, false);
+    ASSERT_TRUE(CopyFileW((BuildFolder() + L"ForeignLibrary.dll").c_str(),
+                          (run.Folder + L"Kavrel.dll").c_str(), FALSE))
+        << "ForeignLibrary.dll is not built";
+    ASSERT_TRUE(StartProgram(&run, elsewhere));
+    HWND box = WaitForMessageBox(Pid());
+    ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+    EXPECT_EQ(Text(box), "Kavrel");
+    EXPECT_EQ(MessageBoxText(box),
+              std::string(kNoLibrary) +
+                  "\r\n\r\nФайл Kavrel.dll рядом с программой принадлежит другой программе.");
+    EXPECT_EQ(FindDialog(Pid(), box, nullptr, 0), nullptr) << "a second window appeared";
+    ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+    DWORD code = 99;
+    ASSERT_TRUE(WaitForExit(&run, &code, 15000)) << "the program did not end";
+    EXPECT_EQ(code, 0u);
+    EXPECT_FALSE(FileExists(run.Folder + L"kavrel.ini"));
+}
+
 // Under Wine Help > Contents opens the pages of the help folder beside the
 // program in the host's browser; a folder that lacks them (this run folder
 // holds only the files) gets a message that names the page, and the program
@@ -620,6 +643,239 @@ TEST_F(Kavrel, EveryHelpViewerClosesWithTheProgram) {
     while ((left = FindWindowExW(nullptr, nullptr, L"HH Parent", L"Kavrel version 3.0 Help")) &&
            IsWindow(left))
         SendMessageW(left, WM_CLOSE, 0, 0);
+}
+
+// A wanted inductance too large for the number text is refused before the
+// dimension dialog opens, with a message that names the limit; the focus
+// goes back into the field.
+TEST_F(Kavrel, AnInductanceBeyondTheNumberRangeIsRefused) {
+    Start();
+    TypeInto(run.Main, kValue1, "100000000000000000000");
+    Click(run.Main, kAction);
+    HWND box = WaitForMessageBox(Pid());
+    ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+    EXPECT_EQ(Text(box), "Kavrel");
+    EXPECT_EQ(MessageBoxText(box),
+              "Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), run.Main);
+    ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+    EXPECT_TRUE(WaitUntil([&] { return FocusedAllSelected(Item(kValue1)); }));
+    EXPECT_EQ(FindDialog(Pid(), run.Main, nullptr, 103), nullptr) << "the dimension dialog opened";
+    EXPECT_EQ(Log(), "");
+    // Closed so, the settings keep no digits that would read back as 1.
+    Close(true);
+    EXPECT_EQ(ProfileValue(run.Folder + L"kavrel.ini", "Variables", "Induct"), "0");
+}
+
+// A paste into a value field: a text the field could not have taken by
+// typing is refused whole, a number is taken, and the calculation echoes
+// what the field holds.
+TEST_F(Kavrel, PasteTakesOnlyWhatCouldBeTyped) {
+    Start();
+    SelectMode(2);
+    auto paste = [&](int field, const wchar_t* text) {
+        ASSERT_TRUE(OpenClipboard(nullptr));
+        EmptyClipboard();
+        size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        memcpy(GlobalLock(block), text, bytes);
+        GlobalUnlock(block);
+        SetClipboardData(CF_UNICODETEXT, block);
+        CloseClipboard();
+        SendMessageW(Item(field), EM_SETSEL, 0, -1);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(Item(field), WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    };
+    TypeInto(run.Main, kValue1, "10");
+    paste(kValue1, L"abc");
+    EXPECT_EQ(Text(run.Main, kValue1), "10");
+    paste(kValue1, L"1.2.3");
+    EXPECT_EQ(Text(run.Main, kValue1), "10");
+    TypeInto(run.Main, kValue2, "1");
+    paste(kValue2, L"100");
+    EXPECT_EQ(Text(run.Main, kValue2), "100");
+    std::string before = Log();
+    Click(run.Main, kAction);
+    EXPECT_TRUE(WaitUntil([&] { return Log() != before; })) << "no block in the log";
+    EXPECT_EQ(Log(), FrequencyBlock(1, "10", "100", "5.0329212"));
+    Close(true);
+}
+
+// The settings a first run leaves, with `induct` as the inductance, written
+// by fourteen profile writes in place onto `before` (a file's bytes, or
+// nothing): what one copy of the program must leave behind.
+std::string SettingsAfterOneCopy(const std::wstring& scratch, const std::string& before,
+                                 const char* induct) {
+    DeleteFileW(scratch.c_str());
+    if (!before.empty()) {
+        HANDLE file = CreateFileW(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD put = 0;
+        WriteFile(file, before.data(), static_cast<DWORD>(before.size()), &put, nullptr);
+        CloseHandle(file);
+    }
+    struct Key {
+        const wchar_t* section;
+        const wchar_t* key;
+        const char* value;
+    } keys[] = {
+        {L"Data", L"Page", "00000000"},   {L"Data", L"Point1", "0000006F"},
+        {L"Data", L"Point2", "00000000"}, {L"Variables", L"Induct", induct},
+        {L"Variables", L"Capacity", "0"}, {L"Variables", L"Freq", "0"},
+        {L"Variables", L"d", "0"},        {L"Variables", L"l", "0"},
+        {L"Variables", L"w", "0"},        {L"Variables", L"dw", "0"},
+        {L"Variables", L"h", "0"},        {L"Variables", L"b", "0"},
+        {L"Variables", L"dk", "0"},       {L"Variables", L"n", "0"},
+    };
+    for (const Key& k : keys) {
+        wchar_t value[32];
+        WideFromAnsi(k.value, value, 32);
+        WritePrivateProfileStringW(k.section, k.key, value, scratch.c_str());
+    }
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, scratch.c_str());
+    std::string bytes;
+    ReadFileBytes(scratch, &bytes);
+    DeleteFileW(scratch.c_str());
+    return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD put = 0;
+    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+    CloseHandle(file);
+}
+
+// Two copies of the program in one folder, closed at the same moment, round
+// after round: the settings file is always the complete settings of one of
+// them, with the lines of its own that the file held before.
+TEST_F(Kavrel, TwoCopiesClosingTogetherLeaveOneCopysSettings) {
+    const std::wstring ini = run.Folder + L"kavrel.ini";
+    const std::string before = "; kept by hand\r\n[Window]\r\nLeft=10\r\n";
+    const std::string first = SettingsAfterOneCopy(elsewhere + L"scratch.ini", before, "1.5");
+    const std::string second = SettingsAfterOneCopy(elsewhere + L"scratch.ini", before, "2.5");
+    ASSERT_NE(first.find("Induct=1.5\r\n"), std::string::npos) << first;
+    ASSERT_NE(first.find("Left=10\r\n"), std::string::npos) << first;
+    ASSERT_NE(first.find("; kept by hand\r\n"), std::string::npos) << first;
+    int firstWon = 0, secondWon = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        WriteBytes(ini, before);
+        KavrelRun other = {};
+        other.Folder = run.Folder;
+        ASSERT_TRUE(StartKavrel(&run, elsewhere)) << "the first copy did not start";
+        ASSERT_TRUE(StartKavrel(&other, elsewhere)) << "the second copy did not start";
+        TypeInto(run.Main, kValue1, "1.5");
+        TypeInto(other.Main, kValue1, "2.5");
+        PostMessageW(run.Main, WM_CLOSE, 0, 0);
+        PostMessageW(other.Main, WM_CLOSE, 0, 0);
+        DWORD code = 99, otherCode = 99;
+        EXPECT_TRUE(WaitForExit(&run, &code, 20000)) << "the first copy did not end";
+        EXPECT_TRUE(WaitForExit(&other, &otherCode, 20000)) << "the second copy did not end";
+        StopKavrel(&other);
+        StopKavrel(&run);
+        EXPECT_EQ(code, 0u);
+        EXPECT_EQ(otherCode, 0u);
+        std::string after;
+        ASSERT_TRUE(ReadFileBytes(ini, &after));
+        if (after == first)
+            ++firstWon;
+        else if (after == second)
+            ++secondWon;
+        else
+            ADD_FAILURE() << "the file is neither copy's settings:\n" << after;
+    }
+    EXPECT_EQ(firstWon + secondWon, 20);
+    WIN32_FIND_DATAW found;
+    HANDLE leftOver = FindFirstFileW((run.Folder + L"kav*.tmp").c_str(), &found);
+    EXPECT_EQ(leftOver, INVALID_HANDLE_VALUE) << "a copy of the settings file was left behind";
+    if (leftOver != INVALID_HANDLE_VALUE)
+        FindClose(leftOver);
+}
+
+// Log-off or shut-down: the system asks, then ends the session without a
+// close request. The program agrees, writes its settings, closes the help
+// window and ends by itself.
+TEST_F(Kavrel, EndOfSessionWritesTheSettingsAndClosesHelp) {
+    Reprepare(true, true); // the help viewer opens only from an ASCII path
+    Start();
+    SelectMode(2);
+    TypeInto(run.Main, kValue1, "10");
+    TypeInto(run.Main, kValue2, "47.5");
+    MenuCommand(run.Main, 904);
+    auto helpWindow = [] {
+        HWND window = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
+        return window && IsWindowVisible(window) ? window : nullptr;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return helpWindow() != nullptr; }, 30000))
+        << "the help file did not open";
+    DWORD_PTR agreed = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(run.Main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                    SMTO_ABORTIFHUNG, 5000, &agreed));
+    EXPECT_EQ(agreed, static_cast<DWORD_PTR>(TRUE));
+    EXPECT_FALSE(FileExists(run.Folder + L"kavrel.ini")) << "asking alone writes nothing";
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutW(run.Main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                        &ignored);
+    DWORD code = 99;
+    ASSERT_TRUE(WaitForExit(&run, &code, 20000)) << "the program did not end";
+    EXPECT_EQ(code, 0u);
+    const std::wstring ini = run.Folder + L"kavrel.ini";
+    EXPECT_EQ(ProfileValue(ini, "Data", "Page"), "00000002");
+    EXPECT_EQ(ProfileValue(ini, "Variables", "Induct"), "10");
+    EXPECT_EQ(ProfileValue(ini, "Variables", "Capacity"), "47.5");
+    EXPECT_TRUE(WaitUntil([&] { return helpWindow() == nullptr; }))
+        << "the help window outlived the session";
+    if (HWND left = helpWindow())
+        PostMessageW(left, WM_CLOSE, 0, 0);
+}
+
+// Settings that cannot be written: a folder standing where the file belongs,
+// and a file another program holds open without sharing. The program starts
+// with its start-up values as usual, tells the user once at exit, naming the
+// file, and ends with exit code 0; the file is left as it was.
+TEST_F(Kavrel, UnwritableSettingsAreReportedOnceAtExit) {
+    const std::wstring ini = run.Folder + L"kavrel.ini";
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "directory" : "locked file");
+        HANDLE lock = INVALID_HANDLE_VALUE;
+        const std::string old = "[Data]\r\nPage=00000001\r\n";
+        if (kind == 0) {
+            ASSERT_TRUE(CreateDirectoryW(ini.c_str(), nullptr));
+        } else {
+            WriteBytes(ini, old);
+            lock = CreateFileW(ini.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        }
+        Start();
+        EXPECT_EQ(CurrentTab(Item(kTabs)), 0) << "an unreadable file gives the start-up values";
+        TypeInto(run.Main, kValue1, "10");
+        PostMessageW(run.Main, WM_CLOSE, 0, 0);
+        HWND box = WaitForMessageBox(Pid());
+        ASSERT_NE(box, nullptr) << "no message\n" << DescribeWindows();
+        EXPECT_EQ(Text(box), "Kavrel");
+        char name[MAX_PATH * 2];
+        AnsiFromWide(ini.c_str(), name, sizeof name);
+        EXPECT_NE(MessageBoxText(box).find("Не удалось сохранить настройки"), std::string::npos)
+            << MessageBoxText(box);
+        EXPECT_NE(MessageBoxText(box).find(name), std::string::npos) << MessageBoxText(box);
+        ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
+        DWORD code = 99;
+        ASSERT_TRUE(WaitForExit(&run, &code, 20000)) << "the program did not end";
+        EXPECT_EQ(code, 0u);
+        StopKavrel(&run);
+        if (kind == 0) {
+            EXPECT_TRUE(GetFileAttributesW(ini.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+            RemoveDirectoryW(ini.c_str());
+        } else {
+            CloseHandle(lock);
+            std::string after;
+            ASSERT_TRUE(ReadFileBytes(ini, &after));
+            EXPECT_EQ(after, old);
+            DeleteFileW(ini.c_str());
+        }
+    }
 }
 
 } // namespace

@@ -261,6 +261,11 @@ void ParseReal(const char* text, double* result) {
     *result = negative ? -rounded : rounded;
 }
 
+bool RealHasText(double value) {
+    long double magnitude = value < 0 ? -(long double)value : (long double)value;
+    return magnitude < kFormatLimit; // false for infinities and NaN, too
+}
+
 void FormatReal(const double* value, char* out, int places, int keepZeros) {
     ResetFloatState();
     double v = *value;

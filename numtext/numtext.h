@@ -34,6 +34,13 @@ void ParseReal(const char* text, double* result);
 // The longest text is kRealTextSize bytes with the terminator.
 void FormatReal(const double* value, char* out, int places, int keepZeros);
 
+// Whether FormatReal writes `value` as plain decimal text that ParseReal
+// reads back as the same value: a finite value of magnitude below 2^56. A
+// value outside this range is never shown in a field nor stored.
+bool RealHasText(double value);
+// The range in words, for the messages that name the limit.
+#define KAVREL_NUMBER_LIMIT_TEXT "72057594037927936 (2^56)"
+
 // Rounds decimal `text` to `places` digits after the point into `out`: the
 // value read by ParseReal is rounded at `places` decimals to nearest, ties to
 // even (on the stored binary value: "2.675" gives "2.67", "0.135" gives

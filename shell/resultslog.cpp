@@ -93,7 +93,12 @@ void CopyResultsLog() {
     // of the CF_TEXT bytes.
     int length = 0;
     char* text = GetWindowTextAnsiAlloc(ResultsLog(), &length);
-    wchar_t* wide = NewWideFromAnsi(text);
+    wchar_t* wide = text ? NewWideFromAnsi(text) : nullptr;
+    if (!wide) { // no memory for the copies: the clipboard keeps what it had
+        free(text);
+        CloseClipboard();
+        return;
+    }
     LCID russian = MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT);
     HGLOBAL ansiBlock = CopyToGlobal(text, (size_t)length + 1);
     HGLOBAL wideBlock = CopyToGlobal(wide, (wcslen(wide) + 1) * sizeof(wchar_t));

@@ -1,10 +1,15 @@
 // CP1251 <-> UTF-16 conversion for every text that crosses the user interface.
+// Every block it allocates is checked: when memory cannot be had, the call
+// fails (an empty text, a zero or null result) instead of writing through a
+// null pointer.
 #include "winbase/uitext.h"
 
 #include <stdlib.h>
 #include <string.h>
 
 static const UINT kCodePage = 1251;
+
+void* (*UiTextAllocate)(size_t bytes) = malloc;
 
 int WideFromAnsi(const char* text, wchar_t* out, int outCount) {
     if (outCount <= 0)
@@ -21,6 +26,8 @@ int WideFromAnsi(const char* text, wchar_t* out, int outCount) {
     }
     // Too long: convert in full and cut (CP1251 is one wide char per byte).
     wchar_t* whole = NewWideFromAnsi(text);
+    if (!whole)
+        return 0;
     int n = outCount - 1;
     memcpy(out, whole, n * sizeof(wchar_t));
     out[n] = 0;
@@ -46,7 +53,9 @@ wchar_t* NewWideFromAnsi(const char* text) {
     if (!text)
         text = "";
     int len = (int)strlen(text);
-    wchar_t* out = (wchar_t*)malloc((len + 1) * sizeof(wchar_t));
+    wchar_t* out = (wchar_t*)UiTextAllocate((len + 1) * sizeof(wchar_t));
+    if (!out)
+        return nullptr;
     int n = len ? MultiByteToWideChar(kCodePage, 0, text, len, out, len) : 0;
     out[n] = 0;
     return out;
@@ -56,16 +65,22 @@ void FreeWide(wchar_t* text) {
     free(text);
 }
 
-void SetWindowTextAnsi(HWND window, const char* text) {
+BOOL SetWindowTextAnsi(HWND window, const char* text) {
     wchar_t* wide = NewWideFromAnsi(text);
-    SetWindowTextW(window, wide);
+    if (!wide)
+        return FALSE;
+    BOOL set = SetWindowTextW(window, wide);
     FreeWide(wide);
+    return set;
 }
 
 int GetWindowTextAnsi(HWND window, char* buf, int size) {
     if (size <= 0)
         return 0;
-    wchar_t* wide = (wchar_t*)malloc(size * sizeof(wchar_t));
+    buf[0] = 0;
+    wchar_t* wide = (wchar_t*)UiTextAllocate(size * sizeof(wchar_t));
+    if (!wide)
+        return 0;
     wide[0] = 0;
     GetWindowTextW(window, wide, size);
     int n = AnsiFromWide(wide, buf, size);
@@ -74,12 +89,20 @@ int GetWindowTextAnsi(HWND window, char* buf, int size) {
 }
 
 char* GetWindowTextAnsiAlloc(HWND window, int* length) {
+    if (length)
+        *length = 0;
     int len = GetWindowTextLengthW(window);
-    wchar_t* wide = (wchar_t*)malloc((len + 1) * sizeof(wchar_t));
+    wchar_t* wide = (wchar_t*)UiTextAllocate((len + 1) * sizeof(wchar_t));
+    if (!wide)
+        return nullptr;
     wide[0] = 0;
     int got = GetWindowTextW(window, wide, len + 1);
     wide[got] = 0;
-    char* out = (char*)malloc(got + 1);
+    char* out = (char*)UiTextAllocate(got + 1);
+    if (!out) {
+        free(wide);
+        return nullptr;
+    }
     int n = got ? WideCharToMultiByte(kCodePage, 0, wide, got, out, got, "?", nullptr) : 0;
     out[n] = 0;
     free(wide);
@@ -88,8 +111,8 @@ char* GetWindowTextAnsiAlloc(HWND window, int* length) {
     return out;
 }
 
-void SetDlgItemTextAnsi(HWND dialog, int id, const char* text) {
-    SetWindowTextAnsi(GetDlgItem(dialog, id), text);
+BOOL SetDlgItemTextAnsi(HWND dialog, int id, const char* text) {
+    return SetWindowTextAnsi(GetDlgItem(dialog, id), text);
 }
 
 int GetDlgItemTextAnsi(HWND dialog, int id, char* buf, int size) {
@@ -99,7 +122,7 @@ int GetDlgItemTextAnsi(HWND dialog, int id, char* buf, int size) {
 int MessageBoxAnsi(HWND owner, const char* text, const char* caption, UINT type) {
     wchar_t* wtext = NewWideFromAnsi(text);
     wchar_t* wcaption = NewWideFromAnsi(caption);
-    int r = MessageBoxW(owner, wtext, wcaption, type);
+    int r = wtext && wcaption ? MessageBoxW(owner, wtext, wcaption, type) : 0;
     FreeWide(wtext);
     FreeWide(wcaption);
     return r;
@@ -108,7 +131,7 @@ int MessageBoxAnsi(HWND owner, const char* text, const char* caption, UINT type)
 int MessageBoxExAnsi(HWND owner, const char* text, const char* caption, UINT type, WORD language) {
     wchar_t* wtext = NewWideFromAnsi(text);
     wchar_t* wcaption = NewWideFromAnsi(caption);
-    int r = MessageBoxExW(owner, wtext, wcaption, type, language);
+    int r = wtext && wcaption ? MessageBoxExW(owner, wtext, wcaption, type, language) : 0;
     FreeWide(wtext);
     FreeWide(wcaption);
     return r;
@@ -134,7 +157,9 @@ int LoadStringAnsi(HINSTANCE module, UINT id, char* buf, int size) {
 BOOL TextOutAnsi(HDC dc, int x, int y, const char* text, int length) {
     if (length < 0)
         length = (int)strlen(text);
-    wchar_t* wide = (wchar_t*)malloc((length + 1) * sizeof(wchar_t));
+    wchar_t* wide = (wchar_t*)UiTextAllocate((length + 1) * sizeof(wchar_t));
+    if (!wide)
+        return FALSE;
     int n = length ? MultiByteToWideChar(kCodePage, 0, text, length, wide, length) : 0;
     BOOL r = TextOutW(dc, x, y, wide, n);
     free(wide);
@@ -144,7 +169,9 @@ BOOL TextOutAnsi(HDC dc, int x, int y, const char* text, int length) {
 int DrawTextAnsi(HDC dc, const char* text, int length, RECT* rect, UINT format) {
     if (length < 0)
         length = (int)strlen(text);
-    wchar_t* wide = (wchar_t*)malloc((length + 1) * sizeof(wchar_t));
+    wchar_t* wide = (wchar_t*)UiTextAllocate((length + 1) * sizeof(wchar_t));
+    if (!wide)
+        return 0;
     int n = length ? MultiByteToWideChar(kCodePage, 0, text, length, wide, length) : 0;
     wide[n] = 0;
     int r = DrawTextW(dc, wide, n, rect, format);
@@ -154,6 +181,8 @@ int DrawTextAnsi(HDC dc, const char* text, int length, RECT* rect, UINT format) 
 
 void ReplaceSelAnsi(HWND edit, const char* text) {
     wchar_t* wide = NewWideFromAnsi(text);
+    if (!wide)
+        return;
     SendMessageW(edit, EM_REPLACESEL, FALSE, (LPARAM)wide);
     FreeWide(wide);
 }

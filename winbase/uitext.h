@@ -14,24 +14,27 @@ int WideFromAnsi(const char* text, wchar_t* out, int outCount);
 // always terminated, cut to fit; unmappable characters become '?').
 int AnsiFromWide(const wchar_t* text, char* out, int outSize);
 
-// A heap copy of a CP1251 text in UTF-16, for texts of any length.
-// Free with FreeWide.
+// A heap copy of a CP1251 text in UTF-16, for texts of any length; null when
+// the memory cannot be had. Free with FreeWide.
 wchar_t* NewWideFromAnsi(const char* text);
 void FreeWide(wchar_t* text);
 
-void SetWindowTextAnsi(HWND window, const char* text);
+// False (the text unchanged) when the call fails, also for want of memory.
+BOOL SetWindowTextAnsi(HWND window, const char* text);
 // Reads a window's text as CP1251 into buf (size bytes, terminated, cut to fit).
 // Returns the number of bytes written, without the terminator.
 int GetWindowTextAnsi(HWND window, char* buf, int size);
 // The whole text of a window as a heap CP1251 text (free with free());
-// *length receives its byte count. Never returns null.
+// *length receives its byte count. Null (and *length 0) when the memory
+// cannot be had.
 char* GetWindowTextAnsiAlloc(HWND window, int* length);
-void SetDlgItemTextAnsi(HWND dialog, int id, const char* text);
+BOOL SetDlgItemTextAnsi(HWND dialog, int id, const char* text);
 int GetDlgItemTextAnsi(HWND dialog, int id, char* buf, int size);
 
 // The caption of every message box of the program.
 inline constexpr char kMessageCaption[] = "Kavrel";
 
+// 0, with no box shown, when the texts cannot be converted for want of memory.
 int MessageBoxAnsi(HWND owner, const char* text, const char* caption, UINT type);
 // The extended message box call, with a language identifier for the buttons.
 int MessageBoxExAnsi(HWND owner, const char* text, const char* caption, UINT type, WORD language);
@@ -45,3 +48,8 @@ int DrawTextAnsi(HDC dc, const char* text, int length, RECT* rect, UINT format);
 
 // Replaces the selection of an edit control with a CP1251 text.
 void ReplaceSelAnsi(HWND edit, const char* text);
+
+// The allocator of the conversions above (malloc). Every block it gives is
+// checked; the tests put one in its place that fails, to see each call fail
+// cleanly.
+extern void* (*UiTextAllocate)(size_t bytes);

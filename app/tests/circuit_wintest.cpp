@@ -248,7 +248,8 @@ TEST_F(CircuitTab, MissingExportRefusesOnlyTheFormsThatNeedIt) {
 // The result line "  Индуктивность:  " + value + "  мкГн" holds a value of
 // up to 103 characters in its 127; a longer one, or none, is reported there.
 TEST_F(CircuitTab, NullOrOverlongResultIsReportedInTheLine) {
-    const std::string fits(103, '7'), overlong(104, '7'), huge(300, '7');
+    const std::string fits("7." + std::string(101, '7')), overlong("7." + std::string(102, '7')),
+        huge(300, '7');
     struct Case {
         const char* result;
         bool shown;
@@ -274,11 +275,110 @@ TEST_F(CircuitTab, NullOrOverlongResultIsReportedInTheLine) {
         if (c.shown) {
             EXPECT_EQ(lines[5], start + c.result + "  " + LibraryStringForTest(2028));
             EXPECT_EQ(lines[5].size(), 127u);
-            EXPECT_GT(Variables.Induct, 1e100);
+            EXPECT_DOUBLE_EQ(Variables.Induct, 7.0 + 7.0 / 9);
         } else {
             EXPECT_EQ(lines[5].find("7777"), std::string::npos); // nothing of it is shown
             EXPECT_GT(lines[5].size(), start.size());            // but something is said
             EXPECT_EQ(Variables.Induct, 42.0);                   // and nothing is stored
         }
+    }
+}
+
+// An error text of the library is logged without a unit and stores 0; a
+// number too large to read back (2^56 and more) is logged as out of range and
+// stores 0 too, so neither reaches a field or the settings file.
+TEST_F(CircuitTab, ErrorOrOutOfRangeResultGetsNoUnit) {
+    const std::string start = "  " + LibraryStringForTest(2023) + "  ";
+    // 10^9 uH with 10^8 pF resonate below the library's lowest frequency.
+    SelectCalculation(111);
+    Type(121, "1000000000");
+    Type(124, "100000000");
+    Variables.Freq = 42;
+    EXPECT_EQ(PressCalculate(), 0);
+    std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], start + "Ошибка: результат вне диапазона");
+    EXPECT_EQ(Variables.Freq, 0.0);
+
+    struct Case {
+        const char* result;
+        const char* shown; // after the caption; null: the result and the unit
+        double stored;
+    } cases[] = {
+        {"72057594037927928", nullptr, 72057594037927928.0}, // the largest below 2^56
+        {"72057594037927936", "результат вне диапазона (не меньше 72057594037927936 (2^56))", 0},
+        {"100000000000000000000", "результат вне диапазона (не меньше 72057594037927936 (2^56))",
+         0},
+        {"1e+20", "1e+20", 0},
+        {"nan", "nan", 0},
+        {"12.5 Гц", "12.5 Гц", 0},
+        {"-", "-", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        SendMessageW(dialog, WM_COMMAND, 902, 0);
+        Type(121, "10");
+        Type(124, "100");
+        ConturProc real1 = Contur1;
+        Contur1 = RecordingExport;
+        FakeResult = c.result;
+        Variables.Freq = 42;
+        EXPECT_EQ(PressCalculate(), 0);
+        Contur1 = real1;
+        lines = LogLines();
+        ASSERT_EQ(lines.size(), 6u);
+        if (c.shown)
+            EXPECT_EQ(lines[5], start + c.shown);
+        else
+            EXPECT_EQ(lines[5], start + c.result + "  " + LibraryStringForTest(2026));
+        EXPECT_EQ(Variables.Freq, c.stored);
+    }
+}
+
+// A typed value too large for the number text is refused like an empty one,
+// with a message that names the limit; 2^56 - 8, the largest real below it,
+// is taken.
+TEST_F(CircuitTab, AFieldBeyondTheNumberRangeIsRefused) {
+    struct Case {
+        const char* field121;
+        const char* field124;
+        int refused;
+    } cases[] = {
+        {"100000000000000000000", "100", 121}, {"72057594037927936", "100", 121},
+        {"72057594037927935", "100", 121}, // reads as 2^56
+        {"10", "720575940379279360", 124},     {"10", "72057594037927928", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field121) + " / " + c.field124);
+        SendMessageW(dialog, WM_COMMAND, 902, 0);
+        SelectCalculation(111);
+        Type(121, c.field121);
+        Type(124, c.field124);
+        std::string caption, text;
+        HWND owner = nullptr;
+        int steps = PressCalculate({[&](HWND box) {
+            caption = WindowTextForTest(box);
+            text = MessageBoxTextForTest(box);
+            owner = GetWindow(box, GW_OWNER);
+            PressForTest(box, IDOK);
+        }});
+        if (!c.refused) {
+            EXPECT_EQ(steps, 0);
+            EXPECT_EQ(LogLines().size(), 6u);
+            continue;
+        }
+        EXPECT_EQ(steps, 1);
+        EXPECT_FALSE(ModalScriptCancelledSomething());
+        EXPECT_EQ(caption, "Kavrel");
+        EXPECT_EQ(text,
+                  "Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).");
+        EXPECT_EQ(owner, dialog);
+        EXPECT_TRUE(LogLines().empty());
+        HWND field = GetDlgItem(dialog, c.refused);
+        EXPECT_EQ(GetFocus(), field);
+        DWORD start = 0, end = 0;
+        SendMessageW(field, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, (DWORD)GetWindowTextLengthW(field));
     }
 }

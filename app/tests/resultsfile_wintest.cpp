@@ -60,7 +60,8 @@ class ResultsFile : public ::testing::Test {
         SetCurrentDirectoryW(directory.c_str());
         for (const wchar_t* name :
              {L"kavrel_results_test.txt", L"kavrel_results_test", L"Coil1.txt",
-              L"kavrel_results_test.kavrelview", L"kavrel_results_test.kavrelview.cwd"})
+              L"kavrel_results_test.kavrelview", L"kavrel_results_test.kavrelview.cwd",
+              L"kavrel_results_test.kavrelnone"})
             DeleteFileW((directory + name).c_str());
         CloseMainDialogForTest(dialog);
         wchar_t ini[kPathChars];
@@ -251,4 +252,30 @@ TEST_F(ResultsFile, ViewOpensTheChosenFileWithItsProgramInTheProgramDirectory) {
     EXPECT_EQ(ran, std::string(expected.begin(), expected.end()) + "\r\n");
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\kavreltest.view");
     RegDeleteTreeW(HKEY_LOCAL_MACHINE, L"Software\\Classes\\.kavrelview");
+}
+
+// A file that no program opens: the shell's error is reported in one message
+// that names the file and says what is missing.
+TEST_F(ResultsFile, ViewOfAFileNoProgramOpensIsReported) {
+    std::wstring path = directory + L"kavrel_results_test.kavrelnone";
+    WriteFileBytes(path, AppendLines(kShortLog));
+    std::string caption, text;
+    EXPECT_EQ(RunCommand(906, {[&](HWND fileDialog) {
+                                   SetDlgItemTextW(fileDialog, kFileNameBox,
+                                                   L"kavrel_results_test.kavrelnone");
+                                   PressForTest(fileDialog, IDOK);
+                               },
+                               [&](HWND box) {
+                                   caption = WindowTextForTest(box);
+                                   text = MessageBoxTextForTest(box);
+                                   PressForTest(box, IDOK);
+                               }}),
+              2);
+    EXPECT_FALSE(ModalScriptCancelledSomething());
+    EXPECT_EQ(caption, "Kavrel");
+    char name[kFileNameChars];
+    AnsiFromWide(path.c_str(), name, sizeof name);
+    EXPECT_NE(text.find(name), std::string::npos) << text;
+    EXPECT_NE(text.find("нет программы, которая открывает файлы этого типа"), std::string::npos)
+        << text;
 }

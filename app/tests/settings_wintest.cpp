@@ -3,14 +3,20 @@
 // every key, loaded values that the program cannot show, missing keys,
 // sections and files, a file that cannot be read, a program path too long
 // for the path buffers, and the real main dialog started from saved mode 1
-// and mode 2.
+// and mode 2. The write by replacing gives the bytes of fourteen profile
+// writes in place, for a new file and for edited files with lines of their
+// own; a file that cannot be written is reported by SaveSettings and, once,
+// by the close request.
 #include "app/settings.h"
 #include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
+#include "winbase/uitext.h"
 #include "calc/variables.h"
+#include "numtext/numtext.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <math.h>
 #include <stdlib.h>
 #include <string>
 #include <wchar.h>
@@ -52,6 +58,48 @@ const char kFirstRunText[] = "[Data]\r\n"
                              "b=0\r\n"
                              "dk=0\r\n"
                              "n=0\r\n";
+
+// The fourteen keys written in place, one profile call each, into `path`:
+// the reference for the bytes of the write by replacing.
+void WriteKeysInPlace(const std::wstring& path) {
+    const wchar_t* const dataKeys[] = {L"Page", L"Point1", L"Point2"};
+    const int* integers = &Data.Page;
+    for (int i = 0; i < 3; i++) {
+        char text[16];
+        wchar_t wide[16];
+        FormatHex32((unsigned)integers[i], text);
+        WideFromAnsi(text, wide, 16);
+        WritePrivateProfileStringW(L"Data", dataKeys[i], wide, path.c_str());
+    }
+    const wchar_t* const realKeys[] = {L"Induct", L"Capacity", L"Freq", L"d",  L"l", L"w",
+                                       L"dw",     L"h",        L"b",    L"dk", L"n"};
+    const double* reals = &Variables.Induct;
+    for (int i = 0; i < 11; i++) {
+        char text[128];
+        wchar_t wide[128];
+        FormatReal(&reals[i], text, 8, 0);
+        WideFromAnsi(text, wide, 128);
+        WritePrivateProfileStringW(L"Variables", realKeys[i], wide, path.c_str());
+    }
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, path.c_str());
+}
+
+// The names of the files in the folder of `path` that match `pattern`.
+std::string FilesLike(const std::wstring& path, const wchar_t* pattern) {
+    std::wstring folder = path.substr(0, path.rfind(L'\\') + 1);
+    std::string names;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        char name[MAX_PATH];
+        AnsiFromWide(found.cFileName, name, MAX_PATH);
+        names += std::string(name) + " ";
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
+}
 
 class SettingsFile : public ::testing::Test {
   protected:
@@ -253,6 +301,139 @@ TEST_F(SettingsFile, UnreadableFileIsNotReadAndLaterSavingWritesAllKeys) {
     Variables.Induct = 0;
     SaveSettings();
     EXPECT_EQ(ReadFileBytes(path), kFirstRunText);
+}
+
+// The file is replaced by a copy that the profile writer has rewritten: a
+// new file and edited files (other sections, other keys, comments, blank
+// lines, blanks around the equals sign, another case, no line end at the
+// end, a UTF-16 file) come out byte for byte as fourteen writes in place
+// leave them, and no copy stays behind.
+TEST_F(SettingsFile, ReplacingGivesTheBytesOfWritesInPlace) {
+    const std::string cases[] = {
+        "<missing>",
+        "",
+        kFirstRunText,
+        "; Kavrel\r\n[Data]\r\nPage=00000001\r\nPoint1=00000070\r\nPoint2=00000000\r\n"
+        "[Variables]\r\nInduct=3\r\n\r\n[Other]\r\nKey=Value\r\n",
+        "[Window]\r\nLeft=10\r\n[Data]\r\nPage = 00000002\r\n; note\r\nColour=red\r\n",
+        "[data]\r\nPOINT1=77\r\n[Variables]\r\nn=5\r\nInduct=1\r\nExtra=1\r\nd=9",
+        "[Variables]\nInduct=8\n[Data]\nPage=00000001\n",
+        std::string("\xFF\xFE[\0D\0a\0t\0a\0]\0\r\0\n\0P\0a\0g\0e\0=\0\x32\0\r\0\n\0", 32),
+    };
+    const std::wstring reference = path.substr(0, path.rfind(L'\\') + 1) + L"reference.ini";
+    for (const std::string& before : cases) {
+        SCOPED_TRACE(before);
+        Data = {2, 119, 0};
+        Variables = {10.5, 100.25, 5.03292121, 12.345, 0, 53.4, 0.5, 1.25, 2, 7, 2000, 99.5};
+        DeleteFileW(path.c_str());
+        DeleteFileW(reference.c_str());
+        if (before != "<missing>") {
+            WriteFileBytes(path, before);
+            WriteFileBytes(reference, before);
+        }
+        WriteKeysInPlace(reference);
+        EXPECT_TRUE(SaveSettings());
+        std::string after = ReadFileBytes(path);
+        EXPECT_EQ(after, ReadFileBytes(reference));
+        EXPECT_EQ(FilesLike(path, L"kav*.tmp"), "");
+        // The lines the program does not know stay.
+        for (const char* own : {"; Kavrel\r\n", "[Other]\r\nKey=Value\r\n", "Left=10\r\n",
+                                "; note\r\n", "Colour=red\r\n", "Extra=1"}) {
+            if (before.find(own) != std::string::npos) {
+                EXPECT_NE(after.find(own), std::string::npos) << own;
+            }
+        }
+    }
+    DeleteFileW(reference.c_str());
+}
+
+// A settings file that cannot be written is reported and left as it was:
+// a directory in its place, a read-only file, a file that another program
+// holds open without sharing. Reading such a file, or none, gives the
+// start-up values without a word.
+TEST_F(SettingsFile, UnwritableFileIsReportedAndLeftAlone) {
+    SetMarkerValues();
+    // A directory where the file belongs.
+    ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+    SetStartUpValues();
+    LoadSettings();
+    EXPECT_EQ(Data.Point1, 111);
+    SetMarkerValues();
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY,
+              (DWORD)FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_EQ(FilesLike(path, L"kav*.tmp"), "");
+    RemoveDirectoryW(path.c_str());
+
+    // A read-only file.
+    const std::string old = "[Data]\r\nPage=00000002\r\n";
+    WriteFileBytes(path, old);
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(SaveSettings());
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(FilesLike(path, L"kav*.tmp"), "");
+
+    // A file held open without sharing.
+    HANDLE lock = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(SaveSettings());
+    CloseHandle(lock);
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(FilesLike(path, L"kav*.tmp"), "");
+
+    // Free again: written.
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_NE(ReadFileBytes(path).find("Point1=00000071\r\n"), std::string::npos);
+}
+
+// The close request tells the user once, naming the file, and ends as usual.
+TEST_F(SettingsFile, CloseRequestReportsUnwrittenSettingsOnce) {
+    WriteFileBytes(path, kFirstRunText);
+    HWND dialog = OpenMainDialogForTest();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    std::vector<std::string> captions, texts;
+    StartModalScript(dialog, {[&](HWND box) {
+                                  captions.push_back(WindowTextForTest(box));
+                                  texts.push_back(MessageBoxTextForTest(box));
+                                  PressForTest(box, IDOK);
+                              },
+                              [&](HWND box) {
+                                  captions.push_back(WindowTextForTest(box));
+                                  PressForTest(box, IDOK);
+                              }});
+    SendMessageW(dialog, WM_CLOSE, 0, 0);
+    SendMessageW(dialog, WM_CLOSE, 0, 0); // a second request does nothing more
+    EXPECT_EQ(StopModalScript(), 1);
+    EXPECT_FALSE(ModalScriptCancelledSomething());
+    CloseMainDialogForTest(dialog);
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0], "Kavrel");
+    char name[kPathChars * 2];
+    AnsiFromWide(path.c_str(), name, sizeof name);
+    EXPECT_NE(texts[0].find("Не удалось сохранить настройки"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find(name), std::string::npos) << texts[0];
+    EXPECT_EQ(ReadFileBytes(path), kFirstRunText);
+}
+
+// A value without a number text (2^56 and more, not finite) would be stored
+// as digits that read back as another value ("1e+20" reads as 1): it is
+// stored as the start-up 0; every other value keeps its text.
+TEST_F(SettingsFile, ValuesWithoutANumberTextAreStoredAsZero) {
+    Data = {0, 111, 0};
+    Variables = {1e20, HUGE_VAL, NAN, 72057594037927928.0, -72057594037927936.0, 3, 0, 0, 0,
+                 0,    0,        0};
+    EXPECT_TRUE(SaveSettings());
+    std::string text = ReadFileBytes(path);
+    EXPECT_NE(text.find("[Variables]\r\nInduct=0\r\nCapacity=0\r\nFreq=0\r\n"
+                        "d=72057594037927928\r\nl=0\r\nw=3\r\n"),
+              std::string::npos)
+        << text;
+    LoadSettings();
+    EXPECT_EQ(Variables.Induct, 0.0);
+    EXPECT_EQ(Variables.d, 72057594037927928.0);
 }
 
 // A program path too long for the path buffers must be refused: no settings

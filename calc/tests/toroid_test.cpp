@@ -94,3 +94,17 @@ TEST(Toroid, EqualDiametersGiveNoNumberAndSayIt) {
     EXPECT_EQ(Variables.Induct, 0);
     EXPECT_EQ(CalcResultValid, 0);
 }
+
+// A result too large for the number text (2^56 and more) is logged as out of
+// range and kept from the field, which holds 0, as one that is no number.
+TEST(Toroid, AResultBeyondTheNumberRangeIsLoggedAsSuch) {
+    RunCalc(1, 115, 0, {{kVarD, 20}, {kVarDk, 10}, {kVarH, 5}, {kVarW, 1e11}});
+    EXPECT_EQ(LogText(), "Индуктивность: вне диапазона (не меньше 72057594037927936 (2^56))");
+    EXPECT_EQ(Variables.Induct, 0);
+    EXPECT_EQ(CalcResultValid, 0);
+    // One turn count below, the same ring gives digits.
+    RunCalc(1, 115, 0, {{kVarD, 20}, {kVarDk, 10}, {kVarH, 5}, {kVarW, 1e10}});
+    EXPECT_EQ(LogText().rfind("Индуктивность: 693147180559945", 0), 0u) << LogText();
+    EXPECT_GT(Variables.Induct, 6.9e16);
+    EXPECT_EQ(CalcResultValid, 1);
+}

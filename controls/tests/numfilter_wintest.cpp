@@ -117,19 +117,83 @@ TEST_F(NumericFilterTest, OtherMessagesPassUnchanged) {
     SendMessageW(edit, EM_SETSEL, 0, 0);
     SendMessageW(edit, WM_KEYDOWN, VK_DELETE, 1);
     EXPECT_EQ(Text(), L"23");
-    // A paste is not filtered either.
-    if (OpenClipboard(parent)) {
-        EmptyClipboard();
-        wchar_t pasted[] = L"x,5";
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
-        memcpy(GlobalLock(block), pasted, sizeof pasted);
-        GlobalUnlock(block);
-        SetClipboardData(CF_UNICODETEXT, block);
-        CloseClipboard();
-        SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
+// Puts a Unicode text on the clipboard.
+static bool SetClipboardText(HWND owner, const wchar_t* text) {
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(block), text, bytes);
+    GlobalUnlock(block);
+    bool set = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+    CloseClipboard();
+    return set;
+}
+
+// A paste (the message that Ctrl+V and the edit's context menu send) is let
+// in only when its text could have been typed there at that selection, one
+// character after the other; otherwise it is dropped as a refused key is.
+TEST_F(NumericFilterTest, PastesOnlyWhatCouldHaveBeenTyped) {
+    struct Case {
+        const wchar_t* before;
+        int selStart, selEnd;
+        const wchar_t* pasted;
+        const wchar_t* after;
+    };
+    const Case cases[] = {
+        {L"", 0, 0, L"12.5", L"12.5"},
+        {L"7", 0, 1, L"0.25", L"0.25"},
+        {L"12", 1, 1, L"34", L"1342"},
+        {L"12", 2, 2, L".5", L"12.5"},
+        {L"5", 0, 0, L".", L".5"},
+        {L"0", 1, 1, L".5", L"0.5"},
+        {L"0", 0, 1, L"70", L"70"},
+        {L"", 0, 0, L"25\r\nabc", L"25"}, // a single-line edit stops at the line break
+        // Refused: whole, never in part.
+        {L"1", 0, 1, L"abc", L"1"},
+        {L"1", 0, 1, L"1.2.3", L"1"},
+        {L"1", 0, 1, L"x,5", L"1"},
+        {L"1", 0, 1, L"-5", L"1"},
+        {L"1", 0, 1, L"1e5", L"1"},
+        {L"1", 0, 1, L" 5", L"1"},
+        {L"", 0, 0, L".5", L""},         // no point into an empty field
+        {L"12.5", 0, 2, L"3.", L"12.5"}, // the whole text is searched for a point
+        {L"0", 1, 1, L"7", L"0"},        // no digit after a lone zero
+        {L"", 0, 0, L"07", L""},         // nor after a zero pasted first
+        {L"1", 1, 1, L"\x0435", L"1"},   // a Cyrillic letter whose low byte is "5"
+        {L"1", 1, 1, L"\xFF15", L"1"},   // a fullwidth five
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetClipboardText(parent, c.pasted));
+        SetWindowTextW(edit, c.before);
+        SendMessageW(edit, EM_SETSEL, c.selStart, c.selEnd);
         SendMessageW(edit, WM_PASTE, 0, 0);
-        EXPECT_EQ(Text(), L"x,5");
+        EXPECT_EQ(Text(), c.after)
+            << "pasted '" << std::string(c.pasted, c.pasted + wcslen(c.pasted)) << "' into '"
+            << std::string(c.before, c.before + wcslen(c.before)) << "'";
     }
+    // Shift+Insert is judged the same way.
+    BYTE keys[256], shifted[256];
+    GetKeyboardState(keys);
+    memcpy(shifted, keys, sizeof keys);
+    shifted[VK_SHIFT] = 0x80;
+    shifted[VK_CONTROL] = 0;
+    SetKeyboardState(shifted);
+    for (const Case& c : {Case{L"1", 0, 1, L"abc", L"1"}, Case{L"1", 1, 1, L"25", L"125"}}) {
+        ASSERT_TRUE(SetClipboardText(parent, c.pasted));
+        SetWindowTextW(edit, c.before);
+        SendMessageW(edit, EM_SETSEL, c.selStart, c.selEnd);
+        SendMessageW(edit, WM_KEYDOWN, VK_INSERT, 1);
+        EXPECT_EQ(Text(), c.after)
+            << "Shift+Insert of '" << std::string(c.pasted, c.pasted + wcslen(c.pasted)) << "'";
+    }
+    SetKeyboardState(keys);
+    // A program write is still taken as it is.
+    SetWindowTextW(edit, L"x,5");
+    EXPECT_EQ(Text(), L"x,5");
 }
 
 TEST_F(NumericFilterTest, EachFieldCallsItsOwnReplacedProcedure) {

@@ -72,6 +72,51 @@ TEST_F(DimensionCalculation, EmptyOrZeroRowsWithinTheBoundAreRefused) {
     }
 }
 
+// A typed value too large for the number text (2^56 and more) would be echoed
+// as digits that read back as another value: refused like an empty row, with
+// a message that names the limit, in any row the user can type into.
+TEST_F(DimensionCalculation, RowsBeyondTheNumberRangeAreRefused) {
+    struct Case {
+        int page, point1, point2;
+        const char* rows[7];
+        int focusEdit;
+    };
+    const Case cases[] = {
+        {0, 111, 0, {"100000000000000000000"}, 103},
+        {0, 112, 0, {"10", "72057594037927936"}, 106},
+        {1, 112, 0, {"10", "0.5", "20", "0", "72057594037927936"}, 0}, // row 5 is hidden
+        {1, 112, 0, {"10", "0.5", "20", "720575940379279360"}, 112},   // beyond the bound too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.page) + ", form " + std::to_string(c.point1) +
+                     ", edit " + std::to_string(c.focusEdit));
+        Choose(c.page, c.point1, c.point2, "10");
+        BoxSeen box;
+        DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+            TypeRows(dialog, c.rows);
+            Variables.d = 77;
+            box = ExpectMessageBox([&] { Click(dialog, 1); });
+            if (c.focusEdit) {
+                EXPECT_EQ(Variables.d, 77); // nothing is read before the rows pass
+                EXPECT_EQ(box.owner, dialog);
+                EXPECT_TRUE(FocusedWithAllSelected(GetDlgItem(dialog, c.focusEdit)));
+            }
+        }});
+        EXPECT_EQ(box.shown, c.focusEdit != 0);
+        if (!c.focusEdit) {
+            EXPECT_FALSE(run.leftOpen);
+            EXPECT_NE(LogText(), "");
+            continue;
+        }
+        EXPECT_EQ(box.text,
+                  "Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).");
+        EXPECT_EQ(box.caption, "Kavrel");
+        EXPECT_TRUE(box.icon);
+        EXPECT_TRUE(run.leftOpen);
+        EXPECT_EQ(LogText(), "");
+    }
+}
+
 TEST_F(DimensionCalculation, RowsBeyondTheBoundAndThePotCoresRowTwoMayBeZero) {
     struct Case {
         int page, point1, point2;

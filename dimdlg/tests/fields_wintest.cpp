@@ -10,6 +10,7 @@
 #include "kavreldll/texts.h"
 
 #include <gtest/gtest.h>
+#include <math.h>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,13 @@ TEST_F(FieldsTest, ShowAndReadReals) {
         {12.345678, "12.34568"},
         {-1.5, "-1.5"},
         {999.999999, "1000"},
+        {72057594037927928.0, "72057594037927928"}, // the largest real below 2^56
+        // No number text: the start-up 0, never digits that read back as
+        // another value.
+        {72057594037927936.0, "0"},
+        {-1e20, "0"},
+        {HUGE_VAL, "0"},
+        {NAN, "0"},
     };
     for (auto [value, text] : shown) {
         ShowRealField(dialog, 112, &value);

@@ -144,6 +144,37 @@ TEST(FormatReal, TextsOutsideTheRange) {
     }
 }
 
+// The values whose text reads back as themselves: finite and below 2^56.
+TEST(RealHasText, FiniteValuesBelowTwoToThe56) {
+    const struct {
+        double value;
+        bool hasText;
+    } cases[] = {
+        {0.0, true},
+        {-0.0, true},
+        {0.00390625, true},
+        {12.5, true},
+        {72057594037927928.0, true}, // 2^56 - 8, the largest real below
+        {-72057594037927928.0, true},
+        {72057594037927936.0, false}, // 2^56
+        {-72057594037927936.0, false},
+        {1e20, false},
+        {HUGE_VAL, false},
+        {-HUGE_VAL, false},
+        {NAN, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RealHasText(c.value), c.hasText) << c.value;
+        if (!c.hasText)
+            continue;
+        char text[128];
+        double back = -1;
+        FormatReal(&c.value, text, 8, 0);
+        ParseReal(text, &back);
+        EXPECT_EQ(back, c.value) << text;
+    }
+}
+
 TEST(FormatReal, LongestTextFits) {
     // Sign, 17 integer digits, point, 9 places and the terminator: 29 bytes.
     char out[128];
