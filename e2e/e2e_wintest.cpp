@@ -803,7 +803,11 @@ TEST_F(Kavrel, EndOfSessionWritesTheSettingsAndClosesHelp) {
     SelectMode(2);
     TypeInto(run.Main, kValue1, "10");
     TypeInto(run.Main, kValue2, "47.5");
-    MenuCommand(run.Main, 904);
+    // Under Wine Help > Contents hands the HTML pages to the host's browser,
+    // so the help viewer the program must close is opened as Windows' does.
+    std::wstring chm = run.Folder + L"Kavrel.chm";
+    ASSERT_GT(
+        (INT_PTR)ShellExecuteW(nullptr, nullptr, chm.c_str(), nullptr, nullptr, SW_SHOWNORMAL), 32);
     auto helpWindow = [] {
         HWND window = FindWindowW(L"HH Parent", L"Kavrel version 3.0 Help");
         return window && IsWindowVisible(window) ? window : nullptr;
