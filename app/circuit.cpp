@@ -8,6 +8,8 @@
 #include "app/resultslog.h"
 #include "app/shell.h"
 #include "app/uitext.h"
+#include "calc/catalogue.h"
+#include "calc/routines.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
 #include "numtext/numtext.h"
@@ -47,27 +49,17 @@ static void AppendInputLine(HWND dialog, int labelId, int fieldId, int unitId) {
     AppendResultLine(line);
 }
 
-// The calculation of one radio: which export, in which argument order, where
-// the result goes and which unit string follows it.
-struct CircuitForm {
-    int radio;
-    ConturProc* function;
-    bool fieldsSwapped; // Contur1 takes field 124 first, field 121 second
-    double* result;
-    int unitString;
-};
-
-static const CircuitForm kCircuitForms[] = {
-    {111, &Contur1, true, &Variables.Freq, 2026},
-    {115, &Contur2, false, &Variables.Induct, 2028},
-    {119, &Contur2, false, &Variables.Capacity, 2027},
-};
-
+// The calculation of the selected radio (the catalogue's circuit form: which
+// export, in which argument order, where the result goes and which unit
+// string follows it), or null.
 static const CircuitForm* FindCircuitForm(int radio) {
-    for (const CircuitForm& form : kCircuitForms)
-        if (form.radio == radio)
-            return &form;
-    return nullptr;
+    const CoilForm* form = FindCoilForm(2, radio);
+    return form ? form->circuit : nullptr;
+}
+
+// The export of Kavrel.dll a circuit form names.
+static ConturProc* CircuitFunction(const CircuitForm* form) {
+    return form->function == 1 ? &Contur1 : &Contur2;
 }
 
 void RunCircuitCalculation(HWND dialog) {
@@ -79,7 +71,7 @@ void RunCircuitCalculation(HWND dialog) {
     const CircuitForm* form = FindCircuitForm(Data.Point1);
     // A resource library without the needed export cannot compute this form:
     // say so once instead of writing a block without a result.
-    if (form && !*form->function) {
+    if (form && !*CircuitFunction(form)) {
         MessageBoxAnsi(dialog, kMissingFunction, "Kavrel", MB_OK | MB_ICONERROR);
         return;
     }
@@ -106,8 +98,8 @@ void RunCircuitCalculation(HWND dialog) {
     char second[kLineSize];
     GetDlgItemTextAnsi(dialog, 121, first, sizeof first);
     GetDlgItemTextAnsi(dialog, 124, second, sizeof second);
-    const char* returned =
-        form->fieldsSwapped ? (*form->function)(second, first) : (*form->function)(first, second);
+    ConturProc function = *CircuitFunction(form);
+    const char* returned = form->fieldsSwapped ? function(second, first) : function(first, second);
 
     // Copy the returned text at once; the library keeps its own buffer.
     char value[kLineSize] = "";
@@ -124,7 +116,7 @@ void RunCircuitCalculation(HWND dialog) {
         } else {
             memcpy(value, returned, length);
             value[length] = 0;
-            ParseReal(value, form->result);
+            ParseReal(value, VariableField(form->result));
             JoinText(line, value);
             JoinText(line, "  ");
             JoinText(line, unit);

@@ -10,6 +10,8 @@
 #include "app/menustatus.h"
 #include "app/shell.h"
 #include "app/uitext.h"
+#include "calc/catalogue.h"
+#include "calc/routines.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
 
@@ -64,37 +66,17 @@ static const CaptionRow kCaptions[] = {
 // The picture that the layout puts up by mode (null: unchanged).
 static const char* const kModePicture[kModeCount] = {"COIL0", nullptr, "CONTUR"};
 
-// The picture of each coil form in modes 0 and 1 (radios 111..119).
-static const char* const kFormPicture[2][kLastRadio - kFirstRadio + 1] = {
-    {"COIL0", "COIL1", "COIL2", "COIL3", "COIL4", "COIL5", "COIL6", "COIL7", "COIL81"},
-    {"COIL0", "COIL1", "COIL2", "COIL3", "COIL5", "COIL6", "COIL81", "COIL82", "COIL83"},
-};
-
-// The three circuit calculations of mode 2: which variable each value field
-// shows and the captions of the button and of the fields' labels.
-struct CircuitForm {
-    int Radio;
-    double* Field121;
-    double* Field124;
-    int Button104, Label120, Unit122, Label123, Unit125;
-};
-static const CircuitForm kCircuitForms[] = {
-    {111, &Variables.Induct, &Variables.Capacity, 2023, 2037, 2009, 2001, 2027},
-    {115, &Variables.Capacity, &Variables.Freq, 2025, 2001, 2027, 2023, 2026},
-    {119, &Variables.Induct, &Variables.Freq, 2024, 2037, 2009, 2023, 2026},
-};
-
 const char* CoilFormPicture(int page, int radioId) {
-    if ((page != 0 && page != 1) || !IsRadio(radioId))
+    if (page != 0 && page != 1)
         return nullptr;
-    return kFormPicture[page][radioId - kFirstRadio];
+    const CoilForm* form = FindCoilForm(page, radioId);
+    return form ? form->picture : nullptr;
 }
 
+// The circuit calculation of a mode-2 radio, or null.
 static const CircuitForm* FindCircuitForm(int radio) {
-    for (const CircuitForm& form : kCircuitForms)
-        if (form.Radio == radio)
-            return &form;
-    return nullptr;
+    const CoilForm* form = FindCoilForm(2, radio);
+    return form ? form->circuit : nullptr;
 }
 
 static void FocusField121(HWND dialog) {
@@ -180,13 +162,13 @@ void OnCoilFormSelected(HWND dialog, int radioId) {
             ResetDimensions();
             return;
         }
-        LoadText(GetDlgItem(dialog, 104), form->Button104);
-        LoadText(GetDlgItem(dialog, 120), form->Label120);
-        LoadText(GetDlgItem(dialog, 122), form->Unit122);
-        LoadText(GetDlgItem(dialog, 123), form->Label123);
-        LoadText(GetDlgItem(dialog, 125), form->Unit125);
-        ShowRealField(dialog, 121, form->Field121);
-        ShowRealField(dialog, 124, form->Field124);
+        LoadText(GetDlgItem(dialog, 104), form->button104);
+        LoadText(GetDlgItem(dialog, 120), form->label120);
+        LoadText(GetDlgItem(dialog, 122), form->unit122);
+        LoadText(GetDlgItem(dialog, 123), form->label123);
+        LoadText(GetDlgItem(dialog, 125), form->unit125);
+        ShowRealField(dialog, 121, VariableField(form->field121));
+        ShowRealField(dialog, 124, VariableField(form->field124));
         return;
     }
     ResetDimensions();
@@ -206,7 +188,7 @@ void OnValueFieldChanged(HWND dialog, int editId) {
     const CircuitForm* form = FindCircuitForm(Data.Point1);
     if (!form)
         return;
-    ReadRealField(dialog, editId, editId == 121 ? form->Field121 : form->Field124);
+    ReadRealField(dialog, editId, VariableField(editId == 121 ? form->field121 : form->field124));
 }
 
 void OnTabChanged(HWND dialog) {

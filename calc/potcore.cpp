@@ -9,6 +9,7 @@
 // catalogue data and does not carry over to arbitrary dimensions.
 #include "calc/potcore.h"
 
+#include "calc/catalogue.h"
 #include "calc/resultline.h"
 #include "calc/variables.h"
 #include "calc/x87.h"
@@ -19,7 +20,7 @@ static const double kSecondFamilyK = 19.74;
 static const short k100 = 100;
 static const short k1 = 1;
 
-void CalcPotCoreTurns(EngineDialog dialog) {
+void CalcPotCoreTurns(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const int core = EngineOption();
@@ -37,7 +38,11 @@ void CalcPotCoreTurns(EngineDialog dialog) {
     char caption[kLineSize];
     EngineLoadString(kStrCoreLabel, caption, kLineSize);
     AppendPiece(line, caption);
-    EngineGetControlText(dialog, core, caption, kLineSize);
+    // The chosen core's name, as its radio shows it.
+    const CoreOption* option = FindCoreOption(FindCoilForm(0, EngineCoilForm()), core);
+    caption[0] = 0;
+    if (option)
+        EngineLoadString(option->nameId, caption, kLineSize);
     AppendPiece(line, caption);
     EngineAppendLine(line);
     SettleOutput(&Variables.w, kStrTurns);

@@ -203,19 +203,21 @@ static void PrintInputs(const CalcEntry* e) {
     }
     if (e->fixedB)
         printf("  b is set to 1 (no core)\n");
-    if (e->mode == 0 && e->point1 == 118) {
+    const CoilForm* form = FindCoilForm(e->mode, e->point1);
+    if (form && form->coreCount) {
         printf("options:\n");
-        for (int id = 128; id <= 144; ++id) {
-            printf("  %d ", id);
-            WriteUtf8(stdout, NativePotCoreCaption(id));
+        for (int i = 0; i < form->coreCount; ++i) {
+            const char* name = BuiltinString(form->cores[i].nameId);
+            printf("  %d ", form->cores[i].radio);
+            WriteUtf8(stdout, name ? name : "");
             putchar('\n');
         }
     }
 }
 
 // Whether the form uses the dimension dialog's option in this mode.
-static int FormHasOptions(int mode, int form) {
-    return mode == 0 && (form == 112 || form == 115 || form == 118 || form == 119);
+static int FormHasOptions(const CoilForm* form) {
+    return form && (form->optionCount || form->coreCount);
 }
 
 static const CalcEntry* SelectEntry(int* status) {
@@ -224,9 +226,10 @@ static const CalcEntry* SelectEntry(int* status) {
         *status = UsageError("--mode and --form are required", 0);
         return 0;
     }
+    const CoilForm* form = FindCoilForm(Request.mode, Request.form);
     if (!Request.haveOption)
-        Request.option = Request.mode == 0 && Request.form == 118 ? 128 : 0;
-    else if (!FormHasOptions(Request.mode, Request.form) && Request.option != 0) {
+        Request.option = DefaultOption(form);
+    else if (!FormHasOptions(form) && Request.option != 0) {
         *status = UsageError("this form has no options in this mode", 0);
         return 0;
     }
@@ -242,24 +245,25 @@ static const CalcEntry* SelectEntry(int* status) {
 
 // Standard pot core: the seven row values of its string, for the rows not given.
 static char CoreTexts[7][kStringBufferSize];
-static void FillStandardCore(int core) {
-    static const int kRows[7] = {kVarD, kVarDk, kVarL, kVarDw, kVarH, kVarB, kVarN};
-    const char* s = BuiltinString(core + 1920);
-    for (int row = 0; row < 7 && s && *s; ++row) {
+static void FillStandardCore(const CalcEntry* e, const CoreOption* core) {
+    const char* s = BuiltinString(core->valuesId);
+    for (int row = 1; row <= 7 && s && *s; ++row) {
         int n = 0;
         while (s[n] && s[n] != ';' && n < kStringBufferSize - 1)
             ++n;
-        memcpy(CoreTexts[row], s, (size_t)n);
-        CoreTexts[row][n] = 0;
+        memcpy(CoreTexts[row - 1], s, (size_t)n);
+        CoreTexts[row - 1][n] = 0;
         s += s[n] == ';' ? n + 1 : n;
-        if (!Request.text[kRows[row]])
-            Request.text[kRows[row]] = CoreTexts[row];
+        const CalcInput* in = FindCalcInput(e, row);
+        if (in && !Request.text[in->field])
+            Request.text[in->field] = CoreTexts[row - 1];
     }
 }
 
 static int RunRequest(const CalcEntry* e) {
-    if (e->mode == 0 && e->point1 == 118 && Request.option >= 129)
-        FillStandardCore(Request.option);
+    const CoreOption* core = FindCoreOption(FindCoilForm(e->mode, e->point1), Request.option);
+    if (core && core->valuesId)
+        FillStandardCore(e, core);
     for (int i = 0; i < e->inputCount; ++i) {
         const CalcInput* in = &e->inputs[i];
         if (in->checked && !HoldsNonZero(Request.text[in->field]))
@@ -272,18 +276,19 @@ static int RunRequest(const CalcEntry* e) {
             ParseReal(Request.text[i], VariableField(i));
     if (e->fixedB)
         Variables.b = 1.0;
-    // The straight conductor in mode 1 reads its first row into d as well as l.
-    if (e->mode == 1 && e->point1 == 119)
-        Variables.d = Variables.l;
+    // A row the dialog reads into a second field as well (the straight
+    // conductor of mode 1 reads its first row into d and l).
+    for (const RoadStep* step = e->road; step->op != kRoadEnd; ++step) {
+        const CalcInput* in = FindCalcInput(e, step->arg);
+        if (step->op == kRoadRead && step->field != kNoField && in && in->field != step->field)
+            *VariableField(step->field) = *VariableField(in->field);
+    }
     if (!PassesFieldCheck(e->check))
         return Refuse(e->check == kCheckPitch ? kPitchMessage : kCheckMessage, 0);
 
     NativeIoReset();
     NativeIo.coilForm = e->point1;
     NativeIo.option = Request.option;
-    // The non-round coil in mode 0 reads its number of sides from row 4 itself.
-    snprintf(NativeIo.row4, sizeof NativeIo.row4, "%s",
-             Request.text[kVarN] ? Request.text[kVarN] : "");
     (Request.stepwise ? e->stepwise : e->routine)(0);
     AppendTurnCountLine(e->mode, e->point1);
 

@@ -9,7 +9,9 @@
 int ValidateField(HWND field, const char* message, int complain);
 // Shows *value with 5 places (trailing zeros dropped) in control `id`.
 void ShowRealField(HWND dialog, int id, const double* value);
-// Reads control `id` into *value (no validation).
+// Reads control `id` into *value (no validation), from its first
+// kFieldTextSize - 1 characters.
+enum { kFieldTextSize = 128 };
 void ReadRealField(HWND dialog, int id, double* value);
 // Enables or disables the dimension dialog's edits of rows 1 to 6.
 void EnableDimensionEdits(HWND dialog, int enable);
