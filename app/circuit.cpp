@@ -109,7 +109,7 @@ void RunCircuitCalculation(HWND dialog) {
     } else {
         size_t length = strnlen(returned, kLineSize);
         char unit[kLineSize];
-        LoadStringAnsi(ResourceLibrary, form->unitString, unit, sizeof unit);
+        LoadStringAnsi(ResourceLibrary, form->resultUnit, unit, sizeof unit);
         // The value, two spaces and the unit must all fit into the line.
         if (strlen(line) + length + 2 + strlen(unit) >= (size_t)kLineSize) {
             report = kResultTooLong;
