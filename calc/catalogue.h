@@ -136,13 +136,13 @@ struct CalcEntry {
     const CalcInput* inputs;
     int inputCount;
     // The dimension dialog's side.
-    const RoadStep* road; // ends with kRoadEnd
-    int echoSkip;         // a control the parameter block leaves out (0: none)
-    int echoTail;         // kTailNone, kTailBreak or a string id (echoed into 32 bytes)
+    const RoadStep* road;        // ends with kRoadEnd
+    int echoSkip;                // a control the parameter block leaves out (0: none)
+    int echoTail;                // kTailNone, kTailBreak or a string id (echoed into 32 bytes)
     const OptionRow* optionRows; // the option's view (0: none)
     int optionRowCount;
-    const char* picture;    // the option's picture (0: unchanged)
-    double innerFromOuter;  // row 2 proposes this times row 1 on focus (0: no proposal)
+    const char* picture;   // the option's picture (0: unchanged)
+    double innerFromOuter; // row 2 proposes this times row 1 on focus (0: no proposal)
 };
 
 enum { kAnyOption = -1, kAnyCore = -2 };
@@ -168,20 +168,20 @@ struct FormRow {
 // The dialog's size and moves at opening, in pixels of the dialog's outer
 // rectangle and client coordinates.
 struct FormLayout {
-    int widen;             // when not 0: only widened by this much, nothing moved
-    int height;            // change of the dialog's outer height
-    int frame;             // change of frame 101's height (moved to 10, 5)
-    int okTop;             // y of button 1 (x is always 75)
+    int widen;                 // when not 0: only widened by this much, nothing moved
+    int height;                // change of the dialog's outer height
+    int frame;                 // change of frame 101's height (moved to 10, 5)
+    int okTop;                 // y of button 1 (x is always 75)
     int boxX, boxY, boxHeight; // group box 122 (boxX 0: not moved)
-    int multilayerGroup;   // 145 to (15, 105), radios 123, 124 to (30, 130), (30, 155)
+    int multilayerGroup;       // 145 to (15, 105), radios 123, 124 to (30, 130), (30, 155)
 };
 
 // A standard-core radio of the pot core's list (radios 128.. in order).
 struct CoreOption {
-    int radio;      // 128 own dimensions, 129.. the standard cores
-    int nameId;     // its caption, also echoed by the routine after string 2048
-    int valuesId;   // the seven row values "v1;...;v7;" (0: own dimensions)
-    int row2Edit;   // 1 when row 2 stays editable with this core
+    int radio;    // 128 own dimensions, 129.. the standard cores
+    int nameId;   // its caption, also echoed by the routine after string 2048
+    int valuesId; // the seven row values "v1;...;v7;" (0: own dimensions)
+    int row2Edit; // 1 when row 2 stays editable with this core
 };
 
 // The circuit calculation of a mode-2 radio: which fields the main dialog's
@@ -203,14 +203,14 @@ struct CoilForm {
     int turnLine;        // TurnCountLine
     FormLayout layout;
     FormRow rows[7];
-    int groupTexts[4];   // box 122 and radios 123, 124, 125 (0: not shown)
-    int showSeparator;   // control 145 shown
-    int optionCount;     // options of the group (radios 123..), 0: none
+    int groupTexts[4];       // box 122 and radios 123, 124, 125 (0: not shown)
+    int showSeparator;       // control 145 shown
+    int optionCount;         // options of the group (radios 123..), 0: none
     const CoreOption* cores; // the standard-core list (0: none)
     int coreCount;
     const CircuitForm* circuit; // mode 2 only
-    int suggestsInner;   // row 2 proposes an inner diameter on focus (per option)
-    int checksOwnDimensions; // without a list of its own, radio 128 is checked at opening
+    int suggestsInner;          // row 2 proposes an inner diameter on focus (per option)
+    int checksOwnDimensions;    // without a list of its own, radio 128 is checked at opening
 };
 
 extern const CoilForm kCoilForms[];

@@ -276,13 +276,13 @@ bool AddSixByThirteenFont(const wchar_t* face) {
     word(68, 8);               // points
     word(70, 96);              // vertical and horizontal resolution
     word(72, 96);
-    word(74, 10);             // ascent
-    word(76, 2);              // internal leading: the 8-point em is 11 pixels
-    word(83, FW_NORMAL);      // weight
-    word(86, width);          // pixel width (fixed pitch) and height
+    word(74, 10);        // ascent
+    word(76, 2);         // internal leading: the 8-point em is 11 pixels
+    word(83, FW_NORMAL); // weight
+    word(86, width);     // pixel width (fixed pitch) and height
     word(88, height);
-    fnt[90] = 0x20;           // fixed pitch, Swiss
-    word(91, width);          // average and maximum width
+    fnt[90] = 0x20;  // fixed pitch, Swiss
+    word(91, width); // average and maximum width
     word(93, width);
     fnt[95] = (char)first;
     fnt[96] = (char)last;
@@ -407,15 +407,13 @@ const TemplateGeometry& Template() {
     static TemplateGeometry geometry;
     static bool measured = false;
     if (!measured) {
-        geometry =
-            Measure(CreateDialogParamW(ResourceLibrary, L"COIL0", MainDialog, PlainProc, 0));
+        geometry = Measure(CreateDialogParamW(ResourceLibrary, L"COIL0", MainDialog, PlainProc, 0));
         measured = true;
     }
     return geometry;
 }
 
 TemplateGeometry MeasureTemplate(const std::vector<WORD>& dialogTemplate) {
-    return Measure(CreateDialogIndirectParamW(ResourceLibrary,
-                                              (LPCDLGTEMPLATEW)dialogTemplate.data(), MainDialog,
-                                              PlainProc, 0));
+    return Measure(CreateDialogIndirectParamW(
+        ResourceLibrary, (LPCDLGTEMPLATEW)dialogTemplate.data(), MainDialog, PlainProc, 0));
 }
