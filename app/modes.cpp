@@ -35,11 +35,11 @@ struct VisibilityRow {
     int Id;
     int Shown[kModeCount];
 };
+// The coil-form radios follow these: each is shown in the modes that have a
+// form on it, with that form's caption.
 static const VisibilityRow kVisibility[] = {
     {121, {1, 0, 1}}, {120, {1, 0, 1}}, {122, {1, 0, 1}}, {124, {0, 0, 1}},
     {123, {0, 0, 1}}, {125, {0, 0, 1}}, {126, {1, 1, 0}}, {110, {0, 0, 1}},
-    {112, {1, 1, 0}}, {113, {1, 1, 0}}, {114, {1, 1, 0}}, {116, {1, 1, 0}},
-    {117, {1, 1, 0}}, {118, {1, 1, 0}}, {115, {1, 1, 1}}, {119, {1, 1, 1}},
 };
 
 // Captions by mode: resource-library string ids, kUnchanged keeps the text.
@@ -47,17 +47,9 @@ struct CaptionRow {
     int Id;
     int String[kModeCount];
 };
+// The radios' captions come between the first row and the rest.
 static const CaptionRow kCaptions[] = {
     {104, {2029, 2029, 2023}},
-    {111, {2030, 2030, 2033}},
-    {112, {2070, 2070, kUnchanged}},
-    {113, {2071, 2071, kUnchanged}},
-    {114, {2072, 2072, kUnchanged}},
-    {115, {2031, 2073, 2034}},
-    {116, {2073, 2074, kUnchanged}},
-    {117, {2074, 2076, kUnchanged}},
-    {118, {2075, 2077, kUnchanged}},
-    {119, {2032, 2066, 2035}},
     {120, {2037, kUnchanged, kUnchanged}},
     {122, {2028, kUnchanged, kUnchanged}},
     {103, {2039, 2039, 2040}},
@@ -131,11 +123,19 @@ void ResetDimensions() {
 static void LayOutMode(HWND dialog, int page) {
     for (const VisibilityRow& row : kVisibility)
         ShowWindow(GetDlgItem(dialog, row.Id), row.Shown[page] ? SW_SHOW : SW_HIDE);
+    for (int radio = kFirstRadio; radio <= kLastRadio; radio++)
+        ShowWindow(GetDlgItem(dialog, radio), FindCoilForm(page, radio) ? SW_SHOW : SW_HIDE);
     if (kModePicture[page])
         ShowPicture(dialog, kModePicture[page]);
-    for (const CaptionRow& row : kCaptions)
+    for (const CaptionRow& row : kCaptions) {
         if (row.String[page] != kUnchanged)
             LoadText(GetDlgItem(dialog, row.Id), row.String[page]);
+        if (row.Id != kCaptions[0].Id)
+            continue;
+        for (int radio = kFirstRadio; radio <= kLastRadio; radio++)
+            if (const CoilForm* form = FindCoilForm(page, radio))
+                LoadText(GetDlgItem(dialog, radio), form->captionId);
+    }
     // Decided last, after every caption is set.
     BOOL enable = TRUE;
     if (page == 0)

@@ -12,7 +12,9 @@
 //    the dimension dialog's layout at opening (size and moves, the look,
 //    label and value of each of the seven rows, the option group's texts or
 //    the standard-core list), what the settings file may hold as Point2 for
-//    it, and what follows the routine (the turn count line).
+//    it, and what follows the routine (the turn count line); also the
+//    radio's caption in the mode (a radio without a form in a mode is
+//    hidden there).
 //  - a calculation (CalcEntry): one per mode, coil form and option. It holds
 //    the routine and its step-by-step reference, the inputs (row, Variables
 //    field, label and unit strings, whether the dialog refuses them empty or
@@ -199,6 +201,8 @@ struct CircuitForm {
 struct CoilForm {
     int mode;            // 0, 1, 2
     int radio;           // 111..119
+    int captionId;       // the radio's caption in this mode
+    const char* name;    // its name in kavrel-calc's help (modes 0 and 1)
     const char* picture; // the main dialog's picture for the form (0: none)
     int turnLine;        // TurnCountLine
     FormLayout layout;

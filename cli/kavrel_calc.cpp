@@ -51,21 +51,44 @@ static int Refuse(const char* message, const char* field) {
     return 3;
 }
 
+// The coil forms of a mode as "radio name" items, wrapped before column 80.
+static void PrintFormList(int mode) {
+    char line[128];
+    int length = snprintf(line, sizeof line, "                mode %d: ", mode);
+    int first = 1;
+    for (int i = 0; i < kCoilFormCount; ++i) {
+        const CoilForm* f = &kCoilForms[i];
+        if (f->mode != mode || !f->name)
+            continue;
+        char item[64];
+        snprintf(item, sizeof item, "%d %s", f->radio, f->name);
+        if (!first) {
+            if (length + 2 + (int)strlen(item) + 1 > 79) {
+                printf("%s,\n", line);
+                length = snprintf(line, sizeof line, "                  %s", item);
+                continue;
+            }
+            length += snprintf(line + length, sizeof line - length, ", %s", item);
+        } else {
+            length += snprintf(line + length, sizeof line - length, "%s", item);
+            first = 0;
+        }
+    }
+    printf("%s\n", line);
+}
+
 static void PrintUsage() {
-    puts("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...\n"
-         "       kavrel-calc --help [--mode M --form F [--option P]]\n"
-         "\n"
-         "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
-         "the results log (UTF-8).\n"
-         "  --mode M      0 winding design (wanted inductance given), 1 inductance\n"
-         "  --form F      coil-form radio id of the main dialog for that mode, 111..119\n"
-         "                mode 0: 111 single turn, 112 close-wound, 113 with pitch,\n"
-         "                  114 non-round with pitch, 115 multilayer, 116 toroid,\n"
-         "                  117 ferrite ring, 118 pot core, 119 thin film\n"
-         "                mode 1: 111 single turn, 112 close-wound, 113 with pitch,\n"
-         "                  114 non-round with pitch, 115 toroid, 116 ferrite ring,\n"
-         "                  117 spiral 1, 118 spiral 2, 119 straight conductor\n"
-         "  --option P    the dimension dialog's option (default 0): 0..2 for 112,\n"
+    fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...\n"
+          "       kavrel-calc --help [--mode M --form F [--option P]]\n"
+          "\n"
+          "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
+          "the results log (UTF-8).\n"
+          "  --mode M      0 winding design (wanted inductance given), 1 inductance\n"
+          "  --form F      coil-form radio id of the main dialog for that mode, 111..119\n",
+          stdout);
+    PrintFormList(0);
+    PrintFormList(1);
+    puts("  --option P    the dimension dialog's option (default 0): 0..2 for 112,\n"
          "                115 and 119 in mode 0; for the pot core 128 own dimensions\n"
          "                (the default there) or 129..144 a standard core, whose\n"
          "                dimensions are filled in unless given\n"
