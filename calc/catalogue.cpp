@@ -163,6 +163,9 @@ static const OptionRow kStripView[] = {{1, 2067, 0, kVarB, kRowKept},
 
 // ---- Calculations ----
 
+// ROUTINE and SEARCH fill the routine columns of an entry (name, routine,
+// stepwise reference): another column of routines for the same calculation
+// goes beside them, filled here for every entry at once.
 #define INPUTS(table) table, (int)(sizeof(table) / sizeof(table[0]))
 #define ROUTINE(f) #f, f, f
 #define SEARCH(f) #f, f, f##Stepwise

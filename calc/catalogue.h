@@ -24,26 +24,34 @@
 //    and the picture when the option is chosen.
 //
 // Adding a calculation (a new option of a form, or a form in a mode that has
-// none yet):
+// none yet), step by step:
 //  1. Write the routine (and, for a search, its stepwise reference) in the
 //     routine's own file of calc/ and declare it in that file's header; the
 //     routine reads its inputs from Variables and writes its result lines
 //     through calc/engine_io.h only.
 //  2. In catalogue.cpp, write its inputs table (kXxxIn: row 0 is the main
-//     dialog's field 121, rows 1..7 the dimension dialog's rows) and its
-//     road (the steps after the rows are checked: header, reads, parameter
-//     block up to the last control it echoes, fixed b, check, call).
-//  3. Add its line to kCalcTable with mode, coil-form radio, option, the
-//     routine (ROUTINE or SEARCH), check, fixed b and the tables of step 2.
-//     For an option, give its option view (the rows it relabels, refills,
-//     shows or hides when its radio is chosen, and its picture).
+//     dialog's field 121, rows 1..7 the dimension dialog's rows, each with
+//     its field, label and unit strings and whether it must not be empty or
+//     zero) and its road (kXxxRoad: header, reads, the parameter block up to
+//     the last control it echoes, fixed b, check, call, in the order the
+//     dialog does them).
+//  3. Add its line to kCalcTable: mode, coil-form radio, option, the
+//     routine (ROUTINE or SEARCH, which also names the stepwise reference),
+//     check, fixed b, the tables of step 2, the control the echo leaves out
+//     and the tail of the parameter block. For an option, give its view (the
+//     rows it relabels, refills, shows or hides when its radio is chosen, and
+//     its picture) and, on row 2 of a spiral, the inner-diameter factor.
 //  4. In kCoilForms, let its form know the option: raise the option count
 //     (radios 123, 124, 125 in order; the group texts are the box caption
-//     and one text per radio) or, for a new form, add the form's line with
-//     its picture, layout amounts and rows at opening.
-//  5. New texts go into kavreldll/strings.inc (and kLastStringId).
-// Nothing else needs to change: the dispatch, the dialog's layout, the
-// settings check, the picture selection and kavrel-calc follow the entries.
+//     and one text per radio). For a new form, add the form's line: radio
+//     caption, kavrel-calc's name, picture, turn count line, layout amounts
+//     and the seven rows at opening.
+//  5. New texts go into kavreldll/strings.inc (and kLastStringId in
+//     kavreldll/texts.h).
+// Nothing else changes: the dispatch, the dialog's layout and options, the
+// settings check, the main dialog's pictures and captions and kavrel-calc
+// (its listings, checks and defaults) follow the entries, and
+// calc/tests/catalogue_test.cpp checks that the new entries hold together.
 #pragma once
 #include "calc/engine_io.h"
 

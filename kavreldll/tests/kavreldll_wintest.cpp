@@ -74,7 +74,7 @@ TEST(KavrelDll, LoadsByFullPath) {
     ASSERT_NE(Library(), nullptr) << "bin/Kavrel.dll not found beside the test";
 }
 
-// Every id 2000..2081 is in the DLL, non-empty, within the buffer the program
+// Every id of the table is in the DLL, non-empty, within the buffer the program
 // loads it into, and the same text as the built-in table (one source).
 TEST(KavrelDll, StringsMatchTheBuiltinTableAndFitTheirBuffers) {
     ASSERT_NE(Library(), nullptr);
