@@ -11,11 +11,11 @@
 #include "app/shell.h"
 #include "app/uitext.h"
 #include "calc/routines.h"
-#include "kavreldll/texts.h"
 #include "calc/variables.h"
 #include "dimdlg/dimdlg.h"
 #include "dimdlg/engine_io_win.h"
 #include "dimdlg/fields.h"
+#include "kavreldll/texts.h"
 
 #include <string.h>
 
