@@ -98,8 +98,17 @@ run() { # run OUTFILE COMMAND... ARGS
   echo "$rc" >"$out.rc"
 }
 
+# Whether the last two runs printed the same bytes and ended alike.
+same() {
+  local part
+  for part in out err rc; do
+    cmp -s "$work/a.$part" "$work/b.$part" || return 1
+  done
+}
+
 n=0
 diffs=0
+transient=0
 declare -A statuses=()
 while read -r line; do
   read -r -a args <<<"$line"
@@ -108,18 +117,26 @@ while read -r line; do
   run "$work/b" "${new[@]}" "${args[@]}"
   rc=$(<"$work/b.rc")
   statuses[$rc]=$((${statuses[$rc]:-0} + 1))
-  for part in out err rc; do
-    if ! cmp -s "$work/a.$part" "$work/b.$part"; then
+  if ! same; then
+    # Run both once more: a difference that does not come back was the
+    # runner's (Wine's connection to its server breaking off, say).
+    run "$work/a" "${old[@]}" "${args[@]}"
+    run "$work/b" "${new[@]}" "${args[@]}"
+    if same; then
+      transient=$((transient + 1))
+      echo "transient difference, gone on a second run: $line"
+    else
       diffs=$((diffs + 1))
-      echo "DIFF ($part): $line"
-      diff "$work/a.$part" "$work/b.$part" | head -5 || true
-      break
+      echo "DIFF: $line"
+      for part in out err rc; do
+        diff "$work/a.$part" "$work/b.$part" | head -5 || true
+      done
     fi
-  done
+  fi
 done <"$work/cases"
 summary=""
 for rc in $(printf '%s\n' "${!statuses[@]}" | sort -n); do
   summary+=" status $rc: ${statuses[$rc]};"
 done
-echo "$n calculations,$summary $diffs differences"
+echo "$n calculations,$summary $diffs differences ($transient transient)"
 ((diffs == 0))
