@@ -6,7 +6,9 @@
 #include "app/circuit.h"
 
 #include "base/boundedtext.h"
+#include "calc/catalogue.h"
 #include "calc/refusals.h"
+#include "calc/routines.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
 #include "numtext/numtext.h"
@@ -37,27 +39,17 @@ static void AppendInputLine(HWND dialog, int labelId, int fieldId, int unitId) {
     AppendResultLine(line);
 }
 
-// The calculation of one radio: which export, in which argument order, where
-// the result goes and which unit string follows it.
-struct CircuitForm {
-    int radio;
-    ConturProc* function;
-    bool fieldsSwapped; // Contur1 takes field 124 first, field 121 second
-    double* result;
-    int unitString;
-};
-
-static const CircuitForm kCircuitForms[] = {
-    {111, &Contur1, true, &Variables.Freq, 2026},
-    {115, &Contur2, false, &Variables.Induct, 2028},
-    {119, &Contur2, false, &Variables.Capacity, 2027},
-};
-
+// The calculation of the selected radio (the catalogue's circuit form: which
+// export, in which argument order, where the result goes and which unit
+// string follows it), or null.
 static const CircuitForm* FindCircuitForm(int radio) {
-    for (const CircuitForm& form : kCircuitForms)
-        if (form.radio == radio)
-            return &form;
-    return nullptr;
+    const CoilForm* form = FindCoilForm(2, radio);
+    return form ? form->circuit : nullptr;
+}
+
+// The export of Kavrel.dll a circuit form names.
+static ConturProc* CircuitFunction(const CircuitForm* form) {
+    return form->function == 1 ? &Contur1 : &Contur2;
 }
 
 // What a returned text is: a number that reads back as itself, a number too
@@ -96,7 +88,7 @@ void RunCircuitCalculation(HWND dialog) {
     const CircuitForm* form = FindCircuitForm(Data.Point1);
     // A resource library without the needed export cannot compute this form:
     // say so once instead of writing a block without a result.
-    if (form && !*form->function) {
+    if (form && !*CircuitFunction(form)) {
         MessageBoxAnsi(dialog, kMissingFunction, kMessageCaption, MB_OK | MB_ICONERROR);
         return;
     }
@@ -123,8 +115,8 @@ void RunCircuitCalculation(HWND dialog) {
     char second[kLineSize];
     GetDlgItemTextAnsi(dialog, 121, first, sizeof first);
     GetDlgItemTextAnsi(dialog, 124, second, sizeof second);
-    const char* returned =
-        form->fieldsSwapped ? (*form->function)(second, first) : (*form->function)(first, second);
+    ConturProc function = *CircuitFunction(form);
+    const char* returned = form->fieldsSwapped ? function(second, first) : function(first, second);
 
     // Copy the returned text at once; the library keeps its own buffer.
     char value[kLineSize] = "";
@@ -134,7 +126,7 @@ void RunCircuitCalculation(HWND dialog) {
     } else {
         size_t length = strnlen(returned, kLineSize);
         char unit[kLineSize];
-        LoadStringAnsi(ResourceLibrary, form->unitString, unit, sizeof unit);
+        LoadStringAnsi(ResourceLibrary, form->resultUnit, unit, sizeof unit);
         // The value, two spaces and the unit must all fit into the line.
         if (strlen(line) + length + 2 + strlen(unit) >= (size_t)kLineSize) {
             report = kResultTooLong;
@@ -147,7 +139,7 @@ void RunCircuitCalculation(HWND dialog) {
             // store 0 (what ParseReal gives for an error text).
             double parsed = 0;
             ResultKind kind = KindOfResult(value, &parsed);
-            *form->result = kind == kResultNumber ? parsed : 0;
+            *VariableField(form->result) = kind == kResultNumber ? parsed : 0;
             if (kind == kResultTooLarge) {
                 report = kResultOutOfRange;
             } else {

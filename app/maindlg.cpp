@@ -11,6 +11,8 @@
 #include "app/modes.h"
 #include "app/resultsfile.h"
 #include "app/settings.h"
+#include "calc/catalogue.h"
+#include "calc/routines.h"
 #include "calc/variables.h"
 #include "controls/numfilter.h"
 #include "winbase/screenscale.h"
@@ -112,27 +114,15 @@ static void KeepSelectionInRange() {
         Data.Point1 = 111;
 }
 
-// The saved circuit calculation's values and button caption (mode 2).
+// The saved circuit calculation's values and button caption (mode 2), as
+// the catalogue's circuit form of the selected radio gives them.
 static void ShowSavedCircuit(HWND dialog) {
-    const double* first = nullptr;
-    const double* second = nullptr;
-    int caption = 0;
-    switch (Data.Point1) {
-    case 111:
-        first = &Variables.Induct, second = &Variables.Capacity, caption = 2023;
-        break;
-    case 115:
-        first = &Variables.Capacity, second = &Variables.Freq, caption = 2025;
-        break;
-    case 119:
-        first = &Variables.Induct, second = &Variables.Freq, caption = 2024;
-        break;
-    default:
+    const CoilForm* form = FindCoilForm(2, Data.Point1);
+    if (!form || !form->circuit)
         return;
-    }
-    ShowRealField(dialog, 121, first);
-    ShowRealField(dialog, 124, second);
-    LoadText(GetDlgItem(dialog, 104), caption);
+    ShowRealField(dialog, 121, VariableField(form->circuit->field121));
+    ShowRealField(dialog, 124, VariableField(form->circuit->field124));
+    LoadText(GetDlgItem(dialog, 104), form->circuit->button104);
 }
 
 static void OnInitDialog(HWND dialog) {

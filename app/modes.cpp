@@ -8,6 +8,8 @@
 #include "app/modes.h"
 
 #include "base/version.h"
+#include "calc/catalogue.h"
+#include "calc/routines.h"
 #include "calc/variables.h"
 #include "dimdlg/fields.h"
 #include "shell/records.h"
@@ -37,11 +39,11 @@ struct VisibilityRow {
     int Id;
     int Shown[kModeCount];
 };
+// The coil-form radios follow these: each is shown in the modes that have a
+// form on it, with that form's caption.
 static const VisibilityRow kVisibility[] = {
     {121, {1, 0, 1}}, {120, {1, 0, 1}}, {122, {1, 0, 1}}, {124, {0, 0, 1}},
     {123, {0, 0, 1}}, {125, {0, 0, 1}}, {126, {1, 1, 0}}, {110, {0, 0, 1}},
-    {112, {1, 1, 0}}, {113, {1, 1, 0}}, {114, {1, 1, 0}}, {116, {1, 1, 0}},
-    {117, {1, 1, 0}}, {118, {1, 1, 0}}, {115, {1, 1, 1}}, {119, {1, 1, 1}},
 };
 
 // Captions by mode: resource-library string ids, kUnchanged keeps the text.
@@ -49,17 +51,9 @@ struct CaptionRow {
     int Id;
     int String[kModeCount];
 };
+// The radios' captions come between the first row and the rest.
 static const CaptionRow kCaptions[] = {
     {104, {2029, 2029, 2023}},
-    {111, {2030, 2030, 2033}},
-    {112, {2070, 2070, kUnchanged}},
-    {113, {2071, 2071, kUnchanged}},
-    {114, {2072, 2072, kUnchanged}},
-    {115, {2031, 2073, 2034}},
-    {116, {2073, 2074, kUnchanged}},
-    {117, {2074, 2076, kUnchanged}},
-    {118, {2075, 2077, kUnchanged}},
-    {119, {2032, 2066, 2035}},
     {120, {2037, kUnchanged, kUnchanged}},
     {122, {2028, kUnchanged, kUnchanged}},
     {103, {2039, 2039, 2040}},
@@ -68,37 +62,17 @@ static const CaptionRow kCaptions[] = {
 // The picture that the layout puts up by mode (null: unchanged).
 static const char* const kModePicture[kModeCount] = {"COIL0", nullptr, "CONTUR"};
 
-// The picture of each coil form in modes 0 and 1 (radios 111..119).
-static const char* const kFormPicture[2][kLastRadio - kFirstRadio + 1] = {
-    {"COIL0", "COIL1", "COIL2", "COIL3", "COIL4", "COIL5", "COIL6", "COIL7", "COIL81"},
-    {"COIL0", "COIL1", "COIL2", "COIL3", "COIL5", "COIL6", "COIL81", "COIL82", "COIL83"},
-};
-
-// The three circuit calculations of mode 2: which variable each value field
-// shows and the captions of the button and of the fields' labels.
-struct CircuitForm {
-    int Radio;
-    double* Field121;
-    double* Field124;
-    int Button104, Label120, Unit122, Label123, Unit125;
-};
-static const CircuitForm kCircuitForms[] = {
-    {111, &Variables.Induct, &Variables.Capacity, 2023, 2037, 2009, 2001, 2027},
-    {115, &Variables.Capacity, &Variables.Freq, 2025, 2001, 2027, 2023, 2026},
-    {119, &Variables.Induct, &Variables.Freq, 2024, 2037, 2009, 2023, 2026},
-};
-
 const char* CoilFormPicture(int page, int radioId) {
-    if ((page != 0 && page != 1) || !IsRadio(radioId))
+    if (page != 0 && page != 1)
         return nullptr;
-    return kFormPicture[page][radioId - kFirstRadio];
+    const CoilForm* form = FindCoilForm(page, radioId);
+    return form ? form->picture : nullptr;
 }
 
+// The circuit calculation of a mode-2 radio, or null.
 static const CircuitForm* FindCircuitForm(int radio) {
-    for (const CircuitForm& form : kCircuitForms)
-        if (form.Radio == radio)
-            return &form;
-    return nullptr;
+    const CoilForm* form = FindCoilForm(2, radio);
+    return form ? form->circuit : nullptr;
 }
 
 static void FocusField121(HWND dialog) {
@@ -124,11 +98,19 @@ void ResetDimensions() {
 static void LayOutMode(HWND dialog, int page) {
     for (const VisibilityRow& row : kVisibility)
         ShowWindow(GetDlgItem(dialog, row.Id), row.Shown[page] ? SW_SHOW : SW_HIDE);
+    for (int radio = kFirstRadio; radio <= kLastRadio; radio++)
+        ShowWindow(GetDlgItem(dialog, radio), FindCoilForm(page, radio) ? SW_SHOW : SW_HIDE);
     if (kModePicture[page])
         ShowPicture(dialog, kModePicture[page]);
-    for (const CaptionRow& row : kCaptions)
+    for (const CaptionRow& row : kCaptions) {
         if (row.String[page] != kUnchanged)
             LoadText(GetDlgItem(dialog, row.Id), row.String[page]);
+        if (row.Id != kCaptions[0].Id)
+            continue;
+        for (int radio = kFirstRadio; radio <= kLastRadio; radio++)
+            if (const CoilForm* form = FindCoilForm(page, radio))
+                LoadText(GetDlgItem(dialog, radio), form->captionId);
+    }
     // Decided last, after every caption is set.
     BOOL enable = TRUE;
     if (page == 0)
@@ -155,13 +137,13 @@ void OnCoilFormSelected(HWND dialog, int radioId) {
             ResetDimensions();
             return;
         }
-        LoadText(GetDlgItem(dialog, 104), form->Button104);
-        LoadText(GetDlgItem(dialog, 120), form->Label120);
-        LoadText(GetDlgItem(dialog, 122), form->Unit122);
-        LoadText(GetDlgItem(dialog, 123), form->Label123);
-        LoadText(GetDlgItem(dialog, 125), form->Unit125);
-        ShowRealField(dialog, 121, form->Field121);
-        ShowRealField(dialog, 124, form->Field124);
+        LoadText(GetDlgItem(dialog, 104), form->button104);
+        LoadText(GetDlgItem(dialog, 120), form->label120);
+        LoadText(GetDlgItem(dialog, 122), form->unit122);
+        LoadText(GetDlgItem(dialog, 123), form->label123);
+        LoadText(GetDlgItem(dialog, 125), form->unit125);
+        ShowRealField(dialog, 121, VariableField(form->field121));
+        ShowRealField(dialog, 124, VariableField(form->field124));
         return;
     }
     ResetDimensions();
@@ -181,7 +163,7 @@ void OnValueFieldChanged(HWND dialog, int editId) {
     const CircuitForm* form = FindCircuitForm(Data.Point1);
     if (!form)
         return;
-    ReadRealField(dialog, editId, editId == 121 ? form->Field121 : form->Field124);
+    ReadRealField(dialog, editId, VariableField(editId == 121 ? form->field121 : form->field124));
 }
 
 void OnTabChanged(HWND dialog) {

@@ -2,6 +2,8 @@
 // selection; see settingstext.h.
 #include "app/settingstext.h"
 
+#include "calc/catalogue.h"
+
 unsigned int ParseHex32(const char* text) {
     unsigned int length = 0;
     while (text[length])
@@ -30,33 +32,18 @@ void FormatHex32(unsigned int value, char* buffer) {
     buffer[8] = 0;
 }
 
-// Whether option `point2` is one the dimension dialog offers for coil form
-// `point1` in mode `page`. Only the mode-0 forms with an option group (112,
-// 115, 119) and the pot core (118, its core buttons) keep an option; every
-// other form runs with option 0, which is also the start-up value.
-static bool OptionBelongsToForm(int page, int point1, int point2) {
-    if (page != 0)
-        return point2 == 0;
-    switch (point1) {
-    case 112:
-    case 115:
-        return point2 >= 0 && point2 <= 1;
-    case 119:
-        return point2 >= 0 && point2 <= 2;
-    case 118:
-        return point2 == 0 || (point2 >= 128 && point2 <= 144);
-    default:
-        return point2 == 0;
-    }
-}
-
 void CheckLoadedSelection(int* page, int* point1, int* point2) {
     if (*page < 0 || *page > 2)
         *page = 0;
-    if (*point1 < 111 || *point1 > 119)
+    // The coil form must be one of the mode's forms (mode 2 offers three);
+    // the option one the dimension dialog offers for it: only the mode-0
+    // forms with an option group and the pot core (its core list) keep one,
+    // every other form runs with option 0, which is also the start-up value.
+    const CoilForm* form = FindCoilForm(*page, *point1);
+    if (!form) {
         *point1 = 111;
-    if (*page == 2 && *point1 != 111 && *point1 != 115 && *point1 != 119)
-        *point1 = 111;
-    if (!OptionBelongsToForm(*page, *point1, *point2))
+        form = FindCoilForm(*page, *point1);
+    }
+    if (!OptionBelongsToForm(form, *point2))
         *point2 = 0;
 }

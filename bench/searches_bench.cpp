@@ -11,6 +11,7 @@
 #include "calc/native_io/native_io.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
+#include "numtext/numtext.h"
 
 struct BenchSearch {
     int form, option;
@@ -35,7 +36,6 @@ static void RunSearch(benchmark::State& state, const BenchSearch* s, int stepwis
     NativeIo.option = s->option;
     for (auto _ : state) {
         NativeIoReset();
-        snprintf(NativeIo.row4, sizeof NativeIo.row4, "%s", s->row4);
         Variables = VariablesRecord{};
         Variables.Induct = wanted;
         Variables.d = s->d;
@@ -44,6 +44,8 @@ static void RunSearch(benchmark::State& state, const BenchSearch* s, int stepwis
         Variables.h = s->h;
         Variables.b = s->b;
         Variables.n = s->n;
+        if (s->form == 114)
+            ParseReal(s->row4, &Variables.n); // row 4, the number of sides, as the dialog reads it
         (stepwise ? e->stepwise : e->routine)(0);
         benchmark::DoNotOptimize(Variables);
     }

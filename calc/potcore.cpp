@@ -9,6 +9,7 @@
 // catalogue data and does not carry over to arbitrary dimensions.
 #include "calc/potcore.h"
 
+#include "calc/catalogue.h"
 #include "calc/resultline.h"
 #include "calc/variables.h"
 #include "calc/x87.h"
@@ -20,7 +21,7 @@ static const double kSecondFamilyK = 19.74;
 static const short kTurnsScale = 100;
 static const short kReciprocalNumerator = 1;
 
-void CalcPotCoreTurns(EngineDialog dialog) {
+void CalcPotCoreTurns(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     const int core = EngineOption();
@@ -40,7 +41,11 @@ void CalcPotCoreTurns(EngineDialog dialog) {
     char caption[kLineSize];
     EngineLoadString(kStrCoreLabel, caption, kLineSize);
     AppendText(line, caption);
-    EngineGetControlText(dialog, core, caption, kLineSize);
+    // The chosen core's name, as its radio shows it.
+    const CoreOption* option = FindCoreOption(FindCoilForm(0, EngineCoilForm()), core);
+    caption[0] = 0;
+    if (option)
+        EngineLoadString(option->nameId, caption, kLineSize);
     AppendText(line, caption);
     EngineAppendLine(line);
     SettleOutput(&Variables.w, kStrTurns);

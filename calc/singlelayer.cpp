@@ -181,17 +181,15 @@ static int PitchedTurnsStep(double x, void*) {
     return Variables.Aux > Variables.Induct;
 }
 
-static void RunPitchedTurns(EngineDialog dialog, int stepwise) {
+static void RunPitchedTurns(int stepwise) {
     ResetFloatState();
     CalcResultValid = 1;
     Variables.w = kPitchedStart;
-    // The diameter is the same at every step; field 112 (row 4) is read once.
+    // The diameter is the same at every step; the non-round former's number
+    // of sides (row 4) is in n.
     long double D = (long double)Variables.d + Variables.dw;
-    if (EngineCoilForm() == 114) {
-        EngineReadRealField(dialog, 112, &Variables.n);
-        ResetFloatState();
+    if (EngineCoilForm() == 114)
         D = PolygonFactor(Variables.n) * D;
-    }
     Variables.dk = Store64(D);
     {
         const long double r = (long double)Variables.h / Variables.dw;
@@ -244,9 +242,9 @@ static void RunPitchedTurns(EngineDialog dialog, int stepwise) {
         AppendValueLine(kStrLength, Variables.l, 2, kStrMm);
 }
 
-void CalcPitchedTurns(EngineDialog dialog) {
-    RunPitchedTurns(dialog, 0);
+void CalcPitchedTurns(EngineDialog) {
+    RunPitchedTurns(0);
 }
-void CalcPitchedTurnsStepwise(EngineDialog dialog) {
-    RunPitchedTurns(dialog, 1);
+void CalcPitchedTurnsStepwise(EngineDialog) {
+    RunPitchedTurns(1);
 }

@@ -52,21 +52,44 @@ static int Refuse(const char* message, const char* field) {
     return 3;
 }
 
+// The coil forms of a mode as "radio name" items, wrapped before column 80.
+static void PrintFormList(int mode) {
+    char line[128];
+    int length = snprintf(line, sizeof line, "                mode %d: ", mode);
+    int first = 1;
+    for (int i = 0; i < kCoilFormCount; ++i) {
+        const CoilForm* f = &kCoilForms[i];
+        if (f->mode != mode || !f->name)
+            continue;
+        char item[64];
+        snprintf(item, sizeof item, "%d %s", f->radio, f->name);
+        if (!first) {
+            if (length + 2 + (int)strlen(item) + 1 > 79) {
+                printf("%s,\n", line);
+                length = snprintf(line, sizeof line, "                  %s", item);
+                continue;
+            }
+            length += snprintf(line + length, sizeof line - length, ", %s", item);
+        } else {
+            length += snprintf(line + length, sizeof line - length, "%s", item);
+            first = 0;
+        }
+    }
+    printf("%s\n", line);
+}
+
 static void PrintUsage() {
-    puts("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...\n"
-         "       kavrel-calc --help [--mode M --form F [--option P]]\n"
-         "\n"
-         "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
-         "the results log (UTF-8; characters to a Windows console).\n"
-         "  --mode M      0 winding design (wanted inductance given), 1 inductance\n"
-         "  --form F      coil-form radio id of the main dialog for that mode, 111..119\n"
-         "                mode 0: 111 single turn, 112 close-wound, 113 with pitch,\n"
-         "                  114 non-round with pitch, 115 multilayer, 116 toroid,\n"
-         "                  117 ferrite ring, 118 pot core, 119 thin film\n"
-         "                mode 1: 111 single turn, 112 close-wound, 113 with pitch,\n"
-         "                  114 non-round with pitch, 115 toroid, 116 ferrite ring,\n"
-         "                  117 spiral 1, 118 spiral 2, 119 straight conductor\n"
-         "  --option P    the dimension dialog's option (default 0): 0..2 for 112,\n"
+    fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...\n"
+          "       kavrel-calc --help [--mode M --form F [--option P]]\n"
+          "\n"
+          "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
+          "the results log (UTF-8; characters to a Windows console).\n"
+          "  --mode M      0 winding design (wanted inductance given), 1 inductance\n"
+          "  --form F      coil-form radio id of the main dialog for that mode, 111..119\n",
+          stdout);
+    PrintFormList(0);
+    PrintFormList(1);
+    puts("  --option P    the dimension dialog's option (default 0): 0..2 for 112,\n"
          "                115 and 119 in mode 0; for the pot core 128 own dimensions\n"
          "                (the default there) or 129..144 a standard core, whose\n"
          "                dimensions are filled in unless given\n"
@@ -205,19 +228,21 @@ static void PrintInputs(const CalcEntry* e) {
     }
     if (e->fixedB)
         printf("  b is set to 1 (no core)\n");
-    if (e->mode == 0 && e->point1 == 118) {
+    const CoilForm* form = FindCoilForm(e->mode, e->point1);
+    if (form && form->coreCount) {
         printf("options:\n");
-        for (int id = 128; id <= 144; ++id) {
-            printf("  %d ", id);
-            WriteText(stdout, NativePotCoreCaption(id));
+        for (int i = 0; i < form->coreCount; ++i) {
+            const char* name = BuiltinString(form->cores[i].nameId);
+            printf("  %d ", form->cores[i].radio);
+            WriteText(stdout, name ? name : "");
             putchar('\n');
         }
     }
 }
 
 // Whether the form uses the dimension dialog's option in this mode.
-static int FormHasOptions(int mode, int form) {
-    return mode == 0 && (form == 112 || form == 115 || form == 118 || form == 119);
+static int FormHasOptions(const CoilForm* form) {
+    return form && (form->optionCount || form->coreCount);
 }
 
 static const CalcEntry* SelectEntry(int* status) {
@@ -226,9 +251,10 @@ static const CalcEntry* SelectEntry(int* status) {
         *status = UsageError("--mode and --form are required", 0);
         return 0;
     }
+    const CoilForm* form = FindCoilForm(Request.mode, Request.form);
     if (!Request.haveOption)
-        Request.option = Request.mode == 0 && Request.form == 118 ? 128 : 0;
-    else if (!FormHasOptions(Request.mode, Request.form) && Request.option != 0) {
+        Request.option = DefaultOption(form);
+    else if (!FormHasOptions(form) && Request.option != 0) {
         *status = UsageError("this form has no options in this mode", 0);
         return 0;
     }
@@ -244,24 +270,25 @@ static const CalcEntry* SelectEntry(int* status) {
 
 // Standard pot core: the seven row values of its string, for the rows not given.
 static char CoreTexts[7][kStringBufferSize];
-static void FillStandardCore(int core) {
-    static const int kRows[7] = {kVarD, kVarDk, kVarL, kVarDw, kVarH, kVarB, kVarN};
-    const char* s = BuiltinString(core + 1920);
-    for (int row = 0; row < 7 && s && *s; ++row) {
+static void FillStandardCore(const CalcEntry* e, const CoreOption* core) {
+    const char* s = BuiltinString(core->valuesId);
+    for (int row = 1; row <= 7 && s && *s; ++row) {
         int n = 0;
         while (s[n] && s[n] != ';' && n < kStringBufferSize - 1)
             ++n;
-        memcpy(CoreTexts[row], s, (size_t)n);
-        CoreTexts[row][n] = 0;
+        memcpy(CoreTexts[row - 1], s, (size_t)n);
+        CoreTexts[row - 1][n] = 0;
         s += s[n] == ';' ? n + 1 : n;
-        if (!Request.text[kRows[row]])
-            Request.text[kRows[row]] = CoreTexts[row];
+        const CalcInput* in = FindCalcInput(e, row);
+        if (in && !Request.text[in->field])
+            Request.text[in->field] = CoreTexts[row - 1];
     }
 }
 
 static int RunRequest(const CalcEntry* e) {
-    if (e->mode == 0 && e->point1 == 118 && Request.option >= 129)
-        FillStandardCore(Request.option);
+    const CoreOption* core = FindCoreOption(FindCoilForm(e->mode, e->point1), Request.option);
+    if (core && core->valuesId)
+        FillStandardCore(e, core);
     for (int i = 0; i < e->inputCount; ++i) {
         const CalcInput* in = &e->inputs[i];
         if (in->checked && !HoldsNonZero(Request.text[in->field]))
@@ -274,18 +301,19 @@ static int RunRequest(const CalcEntry* e) {
             ParseReal(Request.text[i], VariableField(i));
     if (e->fixedB)
         Variables.b = 1.0;
-    // The straight conductor in mode 1 reads its first row into d as well as l.
-    if (e->mode == 1 && e->point1 == 119)
-        Variables.d = Variables.l;
+    // A row the dialog reads into a second field as well (the straight
+    // conductor of mode 1 reads its first row into d and l).
+    for (const RoadStep* step = e->road; step->op != kRoadEnd; ++step) {
+        const CalcInput* in = FindCalcInput(e, step->arg);
+        if (step->op == kRoadRead && step->field != kNoField && in && in->field != step->field)
+            *VariableField(step->field) = *VariableField(in->field);
+    }
     if (!PassesFieldCheck(e->check))
         return Refuse(e->check == kCheckPitch ? kPitchTooSmallText : kBadInputText, 0);
 
     NativeIoReset();
     NativeIo.coilForm = e->point1;
     NativeIo.option = Request.option;
-    // The non-round coil in mode 0 reads its number of sides from row 4 itself.
-    snprintf(NativeIo.row4, sizeof NativeIo.row4, "%s",
-             Request.text[kVarN] ? Request.text[kVarN] : "");
     (Request.stepwise ? e->stepwise : e->routine)(0);
     AppendTurnCountLine(e->mode, e->point1);
 

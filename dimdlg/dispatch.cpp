@@ -1,17 +1,20 @@
-// What the dimension dialog's OK button does. The engine's table
-// (calc/routines.h) says which routine a selection runs, which rows it
-// reads into which fields, which rows must not be empty or zero and which
-// two fields are compared before the call; this unit walks the dialog's side
-// of that road in its fixed order: check the rows, open the block in the
-// results log, read the rows, compare, echo the rows, call the routine, add
-// the turn count line, close the dialog.
+// What the dimension dialog's OK button does. The catalogue's entry of the
+// selection (calc/catalogue.h) says which routine it runs, which rows it
+// reads into which fields, which rows must not be empty or zero, which two
+// fields are compared before the call and the road: the order in which the
+// header, the reads, the comparison, the echo of the rows and the call come.
+// This unit checks the rows, walks that road over the dialog's controls,
+// adds the turn count line and closes the dialog.
 #include "dimdlg/dispatch.h"
 
 #include "base/boundedtext.h"
 #include "calc/refusals.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
+#include "dimdlg/dimdlg.h"
+#include "dimdlg/engine_io_win.h"
 #include "dimdlg/fields.h"
+#include "kavreldll/texts.h"
 #include "shell/records.h"
 #include "shell/resultslog.h"
 #include "winbase/uitext.h"
@@ -23,93 +26,8 @@ int EditOfRow(int row) {
     return 100 + 3 * row;
 }
 
-// The steps that follow the reading of row 1, per selection. Reads name only
-// the row: the field it goes into is the engine's (CalcInput.field).
-enum Op : char {
-    kEnd,
-    kRead,   // arg: row
-    kHeader, // AppendResultHeader
-    kBlock,  // arg: last control id of the parameter block
-    kFixedB, // b = 1.0 where the engine's entry asks for it
-    kCheck,  // the entry's two-field check
-    kCall    // the entry's routine
-};
-
-struct Step {
-    Op op;
-    short arg;
-};
-
-enum { kMaxSteps = 12 };
-
-struct Road {
-    short Page, Point1, Point2; // Point2 kAnyOption: the form has no options
-    Step Steps[kMaxSteps];
-};
-
-#define R(row)                                                                                     \
-    { kRead, row }
-#define BLOCK(last)                                                                                \
-    { kBlock, last }
-const Step HEADER = {kHeader, 0}, FIXED_B = {kFixedB, 0}, CHECK = {kCheck, 0}, CALL = {kCall, 0};
-
-const Road kRoads[] = {
-    {0, 111, kAnyOption, {BLOCK(104), CALL}},
-    {1, 111, kAnyOption, {BLOCK(107), R(2), CALL}},
-    {0, 112, 0, {BLOCK(107), R(2), CALL}},
-    {0, 112, 1, {BLOCK(107), R(2), CALL}},
-    {1, 112, kAnyOption, {BLOCK(112), R(2), R(3), R(4), CALL}},
-    {0, 113, kAnyOption, {R(2), R(3), CHECK, HEADER, BLOCK(110), CALL}},
-    {1, 113, kAnyOption, {R(2), R(3), CHECK, HEADER, R(4), R(5), BLOCK(115), CALL}},
-    // Row 4 (the number of sides) is read by the routine itself in mode 0.
-    {0, 114, kAnyOption, {R(2), R(3), CHECK, HEADER, BLOCK(112), CALL}},
-    {1, 114, kAnyOption, {R(2), R(3), CHECK, HEADER, R(4), R(5), R(6), BLOCK(118), CALL}},
-    {0, 115, 0, {R(2), BLOCK(110), R(3), CALL}},
-    {0, 115, 1, {R(2), BLOCK(110), R(3), CALL}},
-    {1, 115, kAnyOption, {R(2), R(3), R(4), FIXED_B, BLOCK(112), CALL}},
-    {0, 116, kAnyOption, {R(2), R(3), FIXED_B, CHECK, HEADER, BLOCK(110), CALL}},
-    {1, 116, kAnyOption, {R(2), R(3), R(4), R(5), HEADER, BLOCK(115), CALL}},
-    {0, 117, kAnyOption, {R(2), R(3), R(4), CHECK, HEADER, BLOCK(112), CALL}},
-    {1, 117, kAnyOption, {R(2), R(3), HEADER, BLOCK(109), CALL}},
-    {0, 118, kAnyOption, {R(2), R(3), R(4), R(5), R(6), R(7), BLOCK(121), CALL}},
-    {1, 118, kAnyOption, {R(2), R(3), BLOCK(109), CALL}},
-    {0, 119, 0, {R(2), CHECK, HEADER, BLOCK(107), CALL}},
-    {0, 119, 1, {R(2), CHECK, HEADER, BLOCK(107), CALL}},
-    {0, 119, 2, {HEADER, BLOCK(104), CALL}},
-    // Row 1 was read into d already; the straight conductor takes it as l too.
-    {1, 119, kAnyOption, {R(1), R(2), HEADER, BLOCK(107), CALL}},
-};
-#undef R
-#undef BLOCK
-
-const Road* FindRoad(int page, int point1, int point2) {
-    for (const Road& r : kRoads)
-        if (r.Page == page && r.Point1 == point1 && (r.Point2 == kAnyOption || r.Point2 == point2))
-            return &r;
-    return nullptr;
-}
-
 const CalcEntry* CurrentEntry() {
     return FindCalcEntry(Data.Page, Data.Point1, Data.Point2);
-}
-
-const CalcInput* InputOfRow(const CalcEntry* entry, int row) {
-    for (int i = 0; i < entry->inputCount; i++)
-        if (entry->inputs[i].row == row)
-            return &entry->inputs[i];
-    return nullptr;
-}
-
-// The forms that open their result block before any row is read.
-bool WritesHeaderEarly(int point1) {
-    return point1 == 111 || point1 == 112 || point1 == 115 || point1 == 118;
-}
-
-// Row 1 holds the conductor size b only for the thin-film coil's straight
-// conductor (mode 0, option 2); for every other selection it is d, also
-// when Point2 holds a 2 left over from that form.
-bool RowOneIsB() {
-    return Data.Page == 0 && Data.Point1 == 119 && Data.Point2 == 2;
 }
 
 void RefuseRow(HWND dialog, int edit) {
@@ -123,7 +41,7 @@ bool RowsAccepted(HWND dialog, const CalcEntry* entry) {
     int bound = ValidationBound();
     for (int edit = 103; edit <= bound; edit += 3) {
         int row = (edit - 100) / 3;
-        const CalcInput* input = InputOfRow(entry, row);
+        const CalcInput* input = FindCalcInput(entry, row);
         if (row > 1 && !(input && input->checked))
             continue;
         if (!ValidateField(GetDlgItem(dialog, edit), kBadInputText, 0)) {
@@ -156,6 +74,13 @@ bool FieldsCompare(HWND dialog, const CalcEntry* entry) {
     return false;
 }
 
+// The parameter block: two spaces, then each of the controls 102..121 after
+// two spaces with every row's end, then the tail; it never has to be cut.
+enum {
+    kRowTextSize = kFieldTextSize,
+    kBlockSize = 2 + 20 * (2 + kRowTextSize - 1) + 7 * 4 + 2 + kEchoBufferSize - 1 + 2 + 1,
+};
+
 bool EndsRow(int id) {
     return id >= 104 && id <= 119 && (id - 104) % 3 == 0;
 }
@@ -178,11 +103,12 @@ int ValidationBound() {
 }
 
 void AppendParameterBlock(HWND dialog, int last) {
-    char block[1024] = "  ";
+    const CalcEntry* entry = CurrentEntry();
+    char block[kBlockSize] = "  ";
     for (int id = 102; id <= last; id++) {
-        // The ferrite ring of mode 1 shows no unit after its row 4.
-        if (!(id == 113 && Data.Page == 1 && Data.Point1 == 116)) {
-            char text[32];
+        if (!(entry && id == entry->echoSkip)) {
+            // Read as the value itself is read, so the echo is what is computed.
+            char text[kRowTextSize];
             GetDlgItemTextAnsi(dialog, id, text, sizeof text);
             AppendText(block, "  ");
             AppendText(block, text);
@@ -190,16 +116,13 @@ void AppendParameterBlock(HWND dialog, int last) {
         if (EndsRow(id))
             AppendText(block, "\r\n  ");
     }
-    if (Data.Point1 == 119 && Data.Page == 0) {
-        static const int kOptionNames[3] = {2045, 2046, 2066};
-        if (Data.Point2 >= 0 && Data.Point2 <= 2) {
-            char name[32];
-            LoadStringAnsi(ResourceLibrary, kOptionNames[Data.Point2], name, sizeof name);
-            AppendText(block, "  ");
-            AppendText(block, name);
-            AppendText(block, "\r\n");
-        }
-    } else if (Data.Point1 == 117 || Data.Point1 == 118) {
+    if (entry && entry->echoTail > 0) {
+        char name[kEchoBufferSize];
+        LoadStringAnsi(ResourceLibrary, entry->echoTail, name, sizeof name);
+        AppendText(block, "  ");
+        AppendText(block, name);
+        AppendText(block, "\r\n");
+    } else if (entry && entry->echoTail == kTailBreak) {
         AppendText(block, "\r\n");
     }
     AppendResultLine(block);
@@ -207,49 +130,46 @@ void AppendParameterBlock(HWND dialog, int last) {
 
 void RunCalculation(HWND dialog) {
     const CalcEntry* entry = CurrentEntry();
-    const Road* road = FindRoad(Data.Page, Data.Point1, Data.Point2);
     // The dialog opens every form with an option it has, so a selection
     // without a calculation cannot reach here; should one, nothing is read,
     // logged or computed.
-    if (!entry || !road) {
+    if (!entry) {
         CloseAndRefocus(dialog);
         return;
     }
 
     if (!RowsAccepted(dialog, entry) || !RowsInRange(dialog))
         return;
-    if (WritesHeaderEarly(Data.Point1))
-        AppendResultHeader();
-    ReadRealField(dialog, 103, RowOneIsB() ? &Variables.b : &Variables.d);
 
-    for (const Step& step : road->Steps) {
-        if (step.op == kEnd)
-            break;
-        switch (step.op) {
-        case kRead: {
-            const CalcInput* input = InputOfRow(entry, step.arg);
-            if (input)
-                ReadRealField(dialog, EditOfRow(step.arg), VariableField(input->field));
+    for (const RoadStep* step = entry->road; step->op != kRoadEnd; step++) {
+        switch (step->op) {
+        case kRoadRead: {
+            int field = step->field;
+            if (field == kNoField) {
+                const CalcInput* input = FindCalcInput(entry, step->arg);
+                field = input ? input->field : kNoField;
+            }
+            if (field != kNoField)
+                ReadRealField(dialog, EditOfRow(step->arg), VariableField(field));
             break;
         }
-        case kHeader:
+        case kRoadHeader:
             AppendResultHeader();
             break;
-        case kBlock:
-            AppendParameterBlock(dialog, step.arg);
+        case kRoadBlock:
+            AppendParameterBlock(dialog, step->arg);
             break;
-        case kFixedB:
+        case kRoadFixedB:
             if (entry->fixedB)
                 Variables.b = 1.0;
             break;
-        case kCheck:
+        case kRoadCheck:
             if (!FieldsCompare(dialog, entry))
                 return;
             break;
-        case kCall:
+        case kRoadCall:
+            InstallWindowEngineOutput();
             entry->routine((EngineDialog)dialog);
-            break;
-        case kEnd:
             break;
         }
     }

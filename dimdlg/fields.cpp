@@ -59,7 +59,7 @@ void ShowRealField(HWND dialog, int id, const double* value) {
 }
 
 void ReadRealField(HWND dialog, int id, double* value) {
-    char text[kLineSize];
+    char text[kFieldTextSize];
     GetDlgItemTextAnsi(dialog, id, text, sizeof text);
     ParseReal(text, value);
 }

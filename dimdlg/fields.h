@@ -16,7 +16,9 @@ extern const char kOutOfRangeMessage[];
 // Shows *value with 5 places (trailing zeros dropped) in control `id`; a
 // value without a number text (2^56 and more, not finite) shows as 0.
 void ShowRealField(HWND dialog, int id, const double* value);
-// Reads control `id` into *value (no validation).
+// Reads control `id` into *value (no validation), from its first
+// kFieldTextSize - 1 characters.
+enum { kFieldTextSize = 128 };
 void ReadRealField(HWND dialog, int id, double* value);
 // Enables or disables the dimension dialog's edits of rows 1 to 6.
 void EnableDimensionEdits(HWND dialog, int enable);

@@ -6,12 +6,16 @@
 
 #include "calc/native_io/native_io.h"
 #include "calc/variables.h"
+#include "numtext/numtext.h"
 
 void RunEntry(const CalcEntry* e, int option, int stepwise, const char* row4) {
     NativeIoReset();
     NativeIo.coilForm = e->point1;
     NativeIo.option = option;
-    snprintf(NativeIo.row4, sizeof NativeIo.row4, "%s", row4);
+    // The non-round coil's number of sides, given as the text of row 4: the
+    // dimension dialog reads it into n right before the routine.
+    if (e->mode == 0 && e->point1 == 114)
+        ParseReal(row4, &Variables.n);
     if (e->fixedB)
         Variables.b = 1.0;
     (stepwise ? e->stepwise : e->routine)(0);

@@ -15,7 +15,8 @@ struct FieldSetting {
 // Zeroes Variables, sets the given fields, selects (form, option), clears the
 // log and runs the table's routine for (mode, form, option) (the literal
 // search when stepwise), then the turn count line. Returns the entry, or 0
-// when the selection has no calculation. `row4` is the text of row 4.
+// when the selection has no calculation. `row4` is the text of row 4, which
+// the non-round coil of mode 0 reads into n (its number of sides).
 const CalcEntry* RunCalc(int mode, int form, int option, const std::vector<FieldSetting>& set,
                          int stepwise = 0, const char* row4 = "");
 

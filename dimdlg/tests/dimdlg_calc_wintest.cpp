@@ -485,4 +485,29 @@ TEST_F(DimensionCalculation, LeftoverOptionTwoStillReadsRowOneIntoD) {
     }
 }
 
+// The parameter block echoes a row as the calculation reads it: a long entry
+// is logged in full, and one beyond what a field read takes (127 characters)
+// is logged with exactly the characters that were computed with.
+TEST_F(DimensionCalculation, TheParameterBlockEchoesEachRowAsItIsRead) {
+    const std::string forty = "0.5" + std::string(36, '0') + "1";
+    const std::string tooLong = "0.5" + std::string(130, '0');
+    for (const std::string& wire : {forty, tooLong}) {
+        SCOPED_TRACE(wire.size());
+        Choose(1, 112, 0, nullptr);
+        const char* rows[7] = {"10", wire.c_str(), "20", "30"};
+        DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+            TypeRows(dialog, rows);
+            EXPECT_EQ(ControlText(dialog, 106), wire);
+            Click(dialog, 1);
+        }});
+        EXPECT_FALSE(run.leftOpen);
+        const std::string read = wire.substr(0, 127);
+        EXPECT_EQ(Variables.dw, Parsed(read.c_str()));
+        std::string log = LogText();
+        EXPECT_NE(log.find("  " + ResourceString(2010) + "  " + read + "  мм\r\n"),
+                  std::string::npos)
+            << log;
+    }
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 // The dimension dialog's opening, in the real dialogs: for every coil form
 // and mode the dialog's size and place, the rows shown and hidden, their
-// labels and values, the option group and the OK button's position.
+// labels and values, the option group and the OK button's position; and that
+// the rows the form needs stay in view above the OK button. All of it at this
+// system's dialog base units (6 x 12) and at those of the template's font on
+// Windows (6 x 13), where the same pixel moves must still leave every row in
+// view.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
 #include "shell/records.h"
@@ -189,8 +193,7 @@ std::string Describe(const LayoutCase& c) {
            std::to_string(c.point2);
 }
 
-void CheckLayout(HWND dialog, const LayoutCase& c) {
-    const TemplateGeometry& t = Template();
+void CheckLayout(HWND dialog, const LayoutCase& c, const TemplateGeometry& t) {
     EXPECT_EQ(WindowText(dialog), ControlText(MainDialog, c.point1));
 
     SIZE size = OuterSize(dialog);
@@ -244,6 +247,82 @@ void CheckLayout(HWND dialog, const LayoutCase& c) {
         }
     }
     EXPECT_EQ(Data.Point2, c.point2After);
+    if (c.page == 0 && c.point1 == 118) {
+        // The standard-core list is captioned from strings 2111..2127.
+        for (int id = 128; id <= 144; id++)
+            EXPECT_EQ(ControlText(dialog, id), ResourceString(2111 + id - 128)) << id;
+    }
+}
+
+void ExpectInside(const RECT& inner, const RECT& outer, const char* what) {
+    EXPECT_GE(inner.left, outer.left) << what;
+    EXPECT_GE(inner.top, outer.top) << what;
+    EXPECT_LE(inner.right, outer.right) << what;
+    EXPECT_LE(inner.bottom, outer.bottom) << what;
+}
+
+// The rows the coil form needs: the shown rows from row 1 on.
+int NeededRows(const LayoutCase& c) {
+    int rows = 0;
+    while (rows < 7 && (c.rows[rows] == 'S' || c.rows[rows] == 'u'))
+        rows++;
+    return rows;
+}
+
+// The rows the coil form needs lie inside the frame and above the OK button,
+// which lies inside the dialog; an option group lies between the rows and
+// the button with its radios inside; the separator 145 runs between the rows
+// and whatever follows them. `separatorClearOfMovedBox` is false only where
+// the close-wound coil's option box, moved to y = 85, meets the separator.
+void CheckRowsInView(HWND dialog, const LayoutCase& c, bool separatorClearOfMovedBox) {
+    RECT client;
+    GetClientRect(dialog, &client);
+    const RECT ok = ChildRect(dialog, IDOK);
+    const RECT frame = ChildRect(dialog, 101);
+    EXPECT_LE(ok.bottom, client.bottom) << "OK button cut off";
+    EXPECT_LE(ok.right, client.right);
+    EXPECT_LE(frame.bottom, ok.top) << "frame runs into the OK button";
+    int lastRowBottom = 0;
+    for (int k = 1; k <= NeededRows(c); ++k) {
+        for (int id = 99 + 3 * k; id <= 101 + 3 * k && id <= 121; ++id) {
+            const RECT r = ChildRect(dialog, id);
+            ExpectInside(r, frame, ("row " + std::to_string(k)).c_str());
+            lastRowBottom = r.bottom > lastRowBottom ? r.bottom : lastRowBottom;
+        }
+    }
+    EXPECT_LT(lastRowBottom, ok.top);
+    if (c.point1 == 118 && c.page == 1) {
+        // Row 7 stays shown there without being needed: it lies below the
+        // dialog's client area.
+        EXPECT_GE(ChildRect(dialog, 121).top, client.bottom);
+    }
+    const RECT line = ChildRect(dialog, 145);
+    if (Visible(dialog, 122)) {
+        const RECT box = ChildRect(dialog, 122);
+        EXPECT_GE(box.top, lastRowBottom);
+        EXPECT_LE(box.bottom, ok.top);
+        EXPECT_LE(box.bottom, frame.bottom);
+        int radios = c.point1 == 119 ? 3 : 2;
+        for (int i = 0; i < radios; ++i)
+            ExpectInside(ChildRect(dialog, 123 + i), box, "option radio");
+        EXPECT_GE(line.top, lastRowBottom) << "separator 145 over the rows";
+        if (c.point1 != 112 || separatorClearOfMovedBox) {
+            EXPECT_LE(line.bottom, box.top) << "separator 145 across the option box";
+        }
+    }
+    if (c.point1 == 116 && c.page == 0) {
+        EXPECT_GE(line.top, lastRowBottom);
+        EXPECT_LE(line.bottom, ok.top);
+    }
+}
+
+void PrepareCase(const LayoutCase& c) {
+    SelectMode(c.page);
+    SelectCoilForm(c.point1);
+    if (c.page == 0)
+        TypeMainField("10");
+    SetKnownValues();
+    Data.Point2 = c.point2;
 }
 
 class DimensionLayout : public ::testing::Test {
@@ -251,16 +330,45 @@ class DimensionLayout : public ::testing::Test {
     void SetUp() override { StartMainDialog(); }
 };
 
+// As the program opens it, at this system's base units for the template's
+// 8-point MS Sans Serif (Wine: 6 x 12).
 TEST_F(DimensionLayout, EveryCoilFormAndModeOpensWithItsRows) {
     for (const LayoutCase& c : kCases) {
         SCOPED_TRACE(Describe(c));
-        SelectMode(c.page);
-        SelectCoilForm(c.point1);
-        if (c.page == 0)
-            TypeMainField("10");
-        SetKnownValues();
-        Data.Point2 = c.point2;
-        DialogRun run = RunDimensionDialog({[&](HWND dialog) { CheckLayout(dialog, c); }});
+        PrepareCase(c);
+        DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+            SIZE units = DialogBaseUnits(dialog);
+            EXPECT_EQ(units.cx, 6);
+            EXPECT_EQ(units.cy, 12);
+            CheckLayout(dialog, c, Template());
+            CheckRowsInView(dialog, c, true);
+        }});
+        EXPECT_TRUE(run.opened);
+        EXPECT_TRUE(run.leftOpen);
+    }
+}
+
+// The same dialog procedure on the template with a font of Windows' base
+// units for 8-point MS Sans Serif at 96 dpi (6 x 13): the layouts hold where
+// the program really runs too. There the separator 145 touches the
+// close-wound coil's option box, which the layout moves to y = 85, a pixel
+// row below the third row's edit of the toroid layout that the same separator
+// must clear; only that one check is left out.
+TEST_F(DimensionLayout, EveryCoilFormAndModeOpensWithItsRowsAtWindowsDialogUnits) {
+    ASSERT_TRUE(AddSixByThirteenFont(L"Kavrel Dialog 6x13"));
+    const std::vector<WORD> dialogTemplate = TemplateWithFont(L"Kavrel Dialog 6x13", 8);
+    const TemplateGeometry geometry = MeasureTemplate(dialogTemplate);
+    EXPECT_GT(geometry.dialog.cy, Template().dialog.cy);
+    for (const LayoutCase& c : kCases) {
+        SCOPED_TRACE(Describe(c));
+        PrepareCase(c);
+        DialogRun run = RunDimensionDialogFrom(dialogTemplate, {[&](HWND dialog) {
+                                                   SIZE units = DialogBaseUnits(dialog);
+                                                   EXPECT_EQ(units.cx, 6);
+                                                   EXPECT_EQ(units.cy, 13);
+                                                   CheckLayout(dialog, c, geometry);
+                                                   CheckRowsInView(dialog, c, false);
+                                               }});
         EXPECT_TRUE(run.opened);
         EXPECT_TRUE(run.leftOpen);
     }

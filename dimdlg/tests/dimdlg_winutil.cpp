@@ -4,6 +4,7 @@
 #include "dimdlg/tests/dimdlg_winutil.h"
 
 #include "app/maindlg.h"
+#include "dimdlg/dimdlg.h"
 #include "shell/records.h"
 #include "winbase/uitext.h"
 #include "resources/resource.h"
@@ -198,6 +199,114 @@ DialogRun RunDimensionDialog(const std::vector<DialogStep>& steps) {
     return gRun;
 }
 
+DialogRun RunDimensionDialogFrom(const std::vector<WORD>& dialogTemplate,
+                                 const std::vector<DialogStep>& steps) {
+    gSteps = steps;
+    gNextStep = 0;
+    gDialog = nullptr;
+    gRun = DialogRun();
+    gTries = 0;
+    UINT_PTR timer = SetTimer(nullptr, 0, 10, StepTimer);
+    DialogBoxIndirectParamW(ResourceLibrary, (LPCDLGTEMPLATEW)dialogTemplate.data(), MainDialog,
+                            DimensionDlgProc, Data.Point1);
+    if (!gRun.opened)
+        KillTimer(nullptr, timer);
+    PumpPending();
+    return gRun;
+}
+
+namespace {
+
+// Bytes past a sz_Or_Ord field of a dialog template starting at `at` (words).
+size_t SkipSzOrOrd(const WORD* words, size_t at) {
+    if (words[at] == 0x0000)
+        return at + 1;
+    if (words[at] == 0xFFFF)
+        return at + 2;
+    while (words[at] != 0)
+        at++;
+    return at + 1;
+}
+
+} // namespace
+
+std::vector<WORD> TemplateWithFont(const wchar_t* face, WORD points) {
+    HRSRC found = FindResourceW(ResourceLibrary, L"COIL0", (LPCWSTR)RT_DIALOG);
+    const WORD* words = (const WORD*)LockResource(LoadResource(ResourceLibrary, found));
+    size_t size = SizeofResource(ResourceLibrary, found) / sizeof(WORD);
+    // DLGTEMPLATEEX: 13 words of header, menu, class, title, then the font:
+    // point size, weight, italic and charset, typeface; items DWORD-aligned.
+    size_t at = SkipSzOrOrd(words, 13);
+    at = SkipSzOrOrd(words, at);
+    at = SkipSzOrOrd(words, at);
+    size_t pointsAt = at;
+    size_t faceAt = at + 3;
+    size_t itemsAt = SkipSzOrOrd(words, faceAt);
+    itemsAt += itemsAt % 2;
+    std::vector<WORD> out(words, words + faceAt);
+    out[pointsAt] = points;
+    for (const wchar_t* c = face; *c; c++)
+        out.push_back((WORD)*c);
+    out.push_back(0);
+    if (out.size() % 2)
+        out.push_back(0);
+    out.insert(out.end(), words + itemsAt, words + size);
+    return out;
+}
+
+bool AddSixByThirteenFont(const wchar_t* face) {
+    // A Windows 2.0 raster font (FNT): a 118-byte header, a table of glyph
+    // widths and offsets, one 6 x 13 bitmap per character 32..255, the name.
+    const int first = 32, last = 255, count = last - first + 2;
+    const int height = 13, width = 6, header = 118, bits = header + 4 * count;
+    char name[64];
+    WideCharToMultiByte(CP_ACP, 0, face, -1, name, sizeof name, nullptr, nullptr);
+    const int faceAt = bits + count * height;
+    std::string fnt(faceAt + strlen(name) + 1, '\0');
+    auto word = [&](int at, int v) {
+        fnt[at] = (char)(v & 0xFF);
+        fnt[at + 1] = (char)((v >> 8) & 0xFF);
+    };
+    auto dword = [&](int at, int v) {
+        word(at, v & 0xFFFF);
+        word(at + 2, (v >> 16) & 0xFFFF);
+    };
+    word(0, 0x200);            // version
+    dword(2, (int)fnt.size()); // size
+    word(68, 8);               // points
+    word(70, 96);              // vertical and horizontal resolution
+    word(72, 96);
+    word(74, 10);        // ascent
+    word(76, 2);         // internal leading: the 8-point em is 11 pixels
+    word(83, FW_NORMAL); // weight
+    word(86, width);     // pixel width (fixed pitch) and height
+    word(88, height);
+    fnt[90] = 0x20;  // fixed pitch, Swiss
+    word(91, width); // average and maximum width
+    word(93, width);
+    fnt[95] = (char)first;
+    fnt[96] = (char)last;
+    fnt[97] = (char)('?' - first); // default character
+    word(99, count);               // bytes per bitmap row, all glyphs
+    dword(105, faceAt);
+    dword(113, bits);
+    for (int i = 0; i < count; i++) {
+        word(header + 4 * i, width);
+        word(header + 4 * i + 2, bits + i * height);
+        fnt[bits + i * height + height / 2] = (char)0x78; // a dash: some ink
+    }
+    memcpy(&fnt[faceAt], name, strlen(name));
+    DWORD fonts = 0;
+    return AddFontMemResourceEx(&fnt[0], (DWORD)fnt.size(), nullptr, &fonts) != nullptr &&
+           fonts > 0;
+}
+
+SIZE DialogBaseUnits(HWND dialog) {
+    RECT units = {0, 0, 4, 8};
+    MapDialogRect(dialog, &units);
+    return SIZE{units.right, units.bottom};
+}
+
 BoxSeen ExpectMessageBox(const std::function<void()>& action) {
     BoxSeen seen;
     BoxSeen* outer = gBox;
@@ -284,17 +393,27 @@ static INT_PTR CALLBACK PlainProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
+static TemplateGeometry Measure(HWND dialog) {
+    TemplateGeometry geometry;
+    geometry.dialog = OuterSize(dialog);
+    geometry.frame = ChildRect(dialog, 101);
+    geometry.ok = ChildRect(dialog, 1);
+    geometry.groupBox = ChildRect(dialog, 122);
+    DestroyWindow(dialog);
+    return geometry;
+}
+
 const TemplateGeometry& Template() {
     static TemplateGeometry geometry;
     static bool measured = false;
     if (!measured) {
-        HWND dialog = CreateDialogParamW(ResourceLibrary, L"COIL0", MainDialog, PlainProc, 0);
-        geometry.dialog = OuterSize(dialog);
-        geometry.frame = ChildRect(dialog, 101);
-        geometry.ok = ChildRect(dialog, 1);
-        geometry.groupBox = ChildRect(dialog, 122);
-        DestroyWindow(dialog);
+        geometry = Measure(CreateDialogParamW(ResourceLibrary, L"COIL0", MainDialog, PlainProc, 0));
         measured = true;
     }
     return geometry;
+}
+
+TemplateGeometry MeasureTemplate(const std::vector<WORD>& dialogTemplate) {
+    return Measure(CreateDialogIndirectParamW(
+        ResourceLibrary, (LPCDLGTEMPLATEW)dialogTemplate.data(), MainDialog, PlainProc, 0));
 }

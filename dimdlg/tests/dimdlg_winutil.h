@@ -35,6 +35,23 @@ struct DialogRun {
 };
 DialogRun RunDimensionDialog(const std::vector<DialogStep>& steps);
 
+// The "COIL0" template of Kavrel.dll with its font replaced by `face` at
+// `points` (the rest byte for byte as it is), for opening the real dialog at
+// other dialog base units than this system's.
+std::vector<WORD> TemplateWithFont(const wchar_t* face, WORD points);
+// Makes a private raster font `face` of 8 points whose cells are 6 x 13
+// pixels at 96 dpi: the dialog base units of the template's 8-point MS Sans
+// Serif on Windows (this system maps that font to 6 x 12). False when the
+// system refuses the font.
+bool AddSixByThirteenFont(const wchar_t* face);
+// As RunDimensionDialog, with the dialog opened the way button 104 opens
+// it (DimensionDlgProc, Data.Point1, owned by the main dialog) from
+// `dialogTemplate` instead of the library's template.
+DialogRun RunDimensionDialogFrom(const std::vector<WORD>& dialogTemplate,
+                                 const std::vector<DialogStep>& steps);
+// The dialog base units of a dialog: the pixels of 4 x 8 dialog units.
+SIZE DialogBaseUnits(HWND dialog);
+
 // Runs `action`, which is expected to show a message box; the box is read
 // and dismissed with its OK button from inside its own modal loop.
 struct BoxSeen {
@@ -74,3 +91,5 @@ struct TemplateGeometry {
     RECT frame, ok, groupBox; // client coordinates
 };
 const TemplateGeometry& Template();
+// The same for a template of TemplateWithFont.
+TemplateGeometry MeasureTemplate(const std::vector<WORD>& dialogTemplate);

@@ -8,10 +8,10 @@
 
 #include <cmath>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "calc/catalogue.h"
 #include "winbase/uitext.h"
 #include "kavreldll/circuit.h"
 #include "kavreldll/tests/dialogtemplate_winutil.h"
@@ -74,7 +74,7 @@ TEST(KavrelDll, LoadsByFullPath) {
     ASSERT_NE(Library(), nullptr) << "bin/Kavrel.dll not found beside the test";
 }
 
-// Every id 2000..2110 is in the DLL, non-empty, within the buffer the program
+// Every id of the table is in the DLL, non-empty, within the buffer the program
 // loads it into, and the same text as the built-in table (one source).
 TEST(KavrelDll, StringsMatchTheBuiltinTableAndFitTheirBuffers) {
     ASSERT_NE(Library(), nullptr);
@@ -196,179 +196,11 @@ TEST(KavrelDll, DimensionTemplateHasEveryControlOfItsKind) {
     DestroyWindow(dialog);
 }
 
-// One layout of the dimension dialog at opening: the change of the outer
-// height, of the frame's height, the OK button's top, and how many rows the
-// coil form uses (rows 1..rows stay in view).
-struct Layout {
-    int point1, mode;
-    int height, frame, okTop;
-    int rows;
-    int group; // 0 none; 112: box moved to (22,85); 115: the multilayer moves; 119: box as in the
-               // template
-};
-
-const Layout kLayouts[] = {
-    {111, 0, -168, -168, 57, 1, 0},  {111, 1, -135, -140, 90, 2, 0},
-    {112, 0, -50, -50, 175, 2, 112}, {112, 1, -80, -90, 140, 4, 0},
-    {113, 0, -115, -115, 110, 3, 0}, {113, 1, -65, -65, 160, 5, 0},
-    {114, 0, -90, -90, 135, 4, 0},   {114, 1, -45, -40, 185, 6, 0},
-    {115, 0, -25, -25, 200, 3, 115}, {115, 1, -85, -90, 140, 4, 0},
-    {116, 0, -115, -115, 110, 3, 0}, {116, 1, -55, -65, 165, 5, 0},
-    {117, 0, -90, -90, 135, 4, 0},   {117, 1, -105, -115, 115, 3, 0},
-    {118, 1, -105, -115, 115, 3, 0}, {119, 0, -25, -26, 200, 2, 119},
-    {119, 1, -135, -140, 90, 2, 0},
-};
-
-// Pixel rectangles of the dialog's controls in client coordinates and the
-// client size: measured from a live dialog, or computed from the template.
-struct Geometry {
-    std::map<int, RECT> at;
-    int width, height;
-};
-
-Geometry Measure(HWND dialog) {
-    Geometry g;
-    for (HWND c = GetWindow(dialog, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-        g.at[GetDlgCtrlID(c)] = ClientRectOf(dialog, GetDlgCtrlID(c));
-    g.width = ClientWidth(dialog);
-    g.height = ClientHeight(dialog);
-    return g;
-}
-
-// The template mapped to pixels with dialog base units (bx, by), as the
-// dialog manager maps it (x * bx / 4, y * by / 8, rounded).
-Geometry FromTemplate(const DialogTemplate& t, int bx, int by) {
-    Geometry g;
-    for (const TemplateItem& i : t.items) {
-        RECT r = {MulDiv(i.x, bx, 4), MulDiv(i.y, by, 8), MulDiv(i.x + i.cx, bx, 4),
-                  MulDiv(i.y + i.cy, by, 8)};
-        g.at[i.id] = r;
-    }
-    g.width = MulDiv(t.cx, bx, 4);
-    g.height = MulDiv(t.cy, by, 8);
-    return g;
-}
-
-void Move(Geometry& g, int id, int x, int y, int heightChange) {
-    RECT& r = g.at[id];
-    OffsetRect(&r, x - r.left, y - r.top);
-    r.bottom += heightChange;
-}
-
-// Lays the geometry out as the dimension dialog does at opening: the outer
-// height (and so the client height) changes, the frame goes to (10, 5), then
-// the group box, control 145, the OK button and the radios move.
-void ApplyLayout(Geometry& g, const Layout& l) {
-    g.height += l.height;
-    Move(g, 101, 10, 5, l.frame);
-    if (l.group == 112)
-        Move(g, 122, 22, 85, -25);
-    if (l.group == 115) {
-        Move(g, 122, 25, 110, -20);
-        Move(g, 145, 15, 105, 0);
-    }
-    Move(g, IDOK, 75, l.okTop, 0);
-    if (l.group == 115) {
-        Move(g, 123, 30, 130, 0);
-        Move(g, 124, 30, 155, 0);
-    }
-}
-
 void ExpectInside(const RECT& inner, const RECT& outer, const char* what) {
     EXPECT_GE(inner.left, outer.left) << what;
     EXPECT_GE(inner.top, outer.top) << what;
     EXPECT_LE(inner.right, outer.right) << what;
     EXPECT_LE(inner.bottom, outer.bottom) << what;
-}
-
-// The rows the coil form needs lie inside the frame and above the OK button,
-// which lies inside the dialog; an option group lies between the rows and
-// the button with its radios inside; the separator 145 runs between the rows
-// and whatever follows them. `separatorClearOfMovedBox` is false only where
-// the close-wound coil's option box, moved to y = 85, meets the separator.
-void CheckLayout(const Geometry& g, const Layout& l, bool separatorClearOfMovedBox) {
-    const RECT& ok = g.at.at(IDOK);
-    const RECT& frame = g.at.at(101);
-    EXPECT_LE(ok.bottom, g.height) << "OK button cut off";
-    EXPECT_LE(ok.right, g.width);
-    EXPECT_LE(frame.bottom, ok.top) << "frame runs into the OK button";
-    int lastRowBottom = 0;
-    for (int k = 1; k <= l.rows; ++k) {
-        for (int id = 99 + 3 * k; id <= 101 + 3 * k && id <= 121; ++id) {
-            const RECT& r = g.at.at(id);
-            ExpectInside(r, frame, ("row " + std::to_string(k)).c_str());
-            lastRowBottom = r.bottom > lastRowBottom ? r.bottom : lastRowBottom;
-        }
-    }
-    EXPECT_LT(lastRowBottom, ok.top);
-    if (l.point1 == 118 && l.mode == 1) {
-        // Row 7 stays shown there without being needed: it lies below the
-        // dialog's client area.
-        EXPECT_GE(g.at.at(121).top, g.height);
-    }
-    const RECT& line = g.at.at(145);
-    if (l.group != 0) {
-        const RECT& box = g.at.at(122);
-        EXPECT_GE(box.top, lastRowBottom);
-        EXPECT_LE(box.bottom, ok.top);
-        EXPECT_LE(box.bottom, frame.bottom);
-        int radios = l.group == 119 ? 3 : 2;
-        for (int i = 0; i < radios; ++i)
-            ExpectInside(g.at.at(123 + i), box, "option radio");
-        EXPECT_GE(line.top, lastRowBottom) << "separator 145 over the rows";
-        if (l.group != 112 || separatorClearOfMovedBox) {
-            EXPECT_LE(line.bottom, box.top) << "separator 145 across the option box";
-        }
-    }
-    if (l.point1 == 116 && l.mode == 0) {
-        EXPECT_GE(line.top, lastRowBottom);
-        EXPECT_LE(line.bottom, ok.top);
-    }
-}
-
-// Every height change leaves the rows the coil form needs in view above the
-// OK button, on this system (Wine: base units 6 x 12 for the template's
-// 8-point MS Sans Serif).
-TEST(KavrelDll, EveryOpeningLayoutKeepsTheNeededRowsAboveOk) {
-    ASSERT_NE(Library(), nullptr);
-    HWND dialog = CreateDimensionDialog();
-    ASSERT_NE(dialog, nullptr);
-    Geometry measured = Measure(dialog);
-    DestroyWindow(dialog);
-    for (const Layout& l : kLayouts) {
-        SCOPED_TRACE(std::to_string(l.point1) + " mode " + std::to_string(l.mode));
-        Geometry g = measured;
-        ApplyLayout(g, l);
-        CheckLayout(g, l, true);
-    }
-}
-
-// The same at the base units of 8-point MS Sans Serif on Windows at 96 dpi
-// (6 x 13): the layouts hold where the program really runs too. There the
-// separator 145 touches the close-wound coil's option box, which the layout
-// moves to y = 85, a pixel row below the third row's edit of the toroid
-// layout that the same separator must clear; only that one check is left out.
-TEST(KavrelDll, OpeningLayoutsHoldAtWindowsDialogUnits) {
-    ASSERT_NE(Library(), nullptr);
-    DialogTemplate t;
-    ASSERT_TRUE(ReadDialogTemplate(Library(), L"COIL0", &t));
-    // The template's own geometry maps like this system's for 6 x 12.
-    HWND dialog = CreateDimensionDialog();
-    ASSERT_NE(dialog, nullptr);
-    RECT units = {0, 0, 4, 8};
-    MapDialogRect(dialog, &units);
-    Geometry live = Measure(dialog);
-    DestroyWindow(dialog);
-    Geometry same = FromTemplate(t, units.right, units.bottom);
-    EXPECT_EQ(same.height, live.height);
-    EXPECT_EQ(same.at.at(121).top, live.at.at(121).top);
-    EXPECT_EQ(same.at.at(IDOK).bottom, live.at.at(IDOK).bottom);
-    for (const Layout& l : kLayouts) {
-        SCOPED_TRACE(std::to_string(l.point1) + " mode " + std::to_string(l.mode));
-        Geometry g = FromTemplate(t, 6, 13);
-        ApplyLayout(g, l);
-        CheckLayout(g, l, false);
-    }
 }
 
 // The pot core's layout: all seven rows and the OK button as in the
@@ -398,20 +230,31 @@ TEST(KavrelDll, StandardCoreListLiesInTheWidenedPart) {
 
 // The two radios of one size (129 + i and 137 + i) name the same core, and
 // that name "P<D>x<H>" matches the outer diameter and height of its string.
+// The names are the library's strings that the catalogue gives each radio of
+// the pot core's list (the dialog sets them as the radios' captions).
 TEST(KavrelDll, CoreCaptionsNameTheCoresOfTheirStrings) {
     ASSERT_NE(Library(), nullptr);
-    HWND dialog = CreateDimensionDialog();
-    ASSERT_NE(dialog, nullptr);
+    const CoilForm* potCore = FindCoilForm(0, 118);
+    ASSERT_NE(potCore, nullptr);
+    ASSERT_EQ(potCore->coreCount, 17);
+    auto caption = [&](int id) {
+        const CoreOption* core = FindCoreOption(potCore, id);
+        char text[128] = "";
+        if (core)
+            LoadStringAnsi(Library(), core->nameId, text, sizeof text);
+        return std::string(text);
+    };
+    EXPECT_EQ(caption(128), "Свои размеры");
     for (int id = 129; id <= 144; ++id) {
         SCOPED_TRACE(id);
-        char caption[128];
-        GetDlgItemTextAnsi(dialog, id, caption, sizeof caption);
+        std::string name = caption(id);
         int nameD = 0, nameH = 0;
-        ASSERT_EQ(sscanf(caption, "P%dx%d", &nameD, &nameH), 2) << caption;
-        char twin[128];
-        GetDlgItemTextAnsi(dialog, id < 137 ? id + 8 : id - 8, twin, sizeof twin);
-        EXPECT_EQ(std::strncmp(caption, twin, std::strcspn(caption, " ")), 0);
-        const char* values = BuiltinString(id + 1920);
+        ASSERT_EQ(sscanf(name.c_str(), "P%dx%d", &nameD, &nameH), 2) << name;
+        std::string twin = caption(id < 137 ? id + 8 : id - 8);
+        EXPECT_EQ(std::strncmp(name.c_str(), twin.c_str(), std::strcspn(name.c_str(), " ")), 0);
+        const CoreOption* core = FindCoreOption(potCore, id);
+        EXPECT_EQ(core->valuesId, id + 1920);
+        const char* values = BuiltinString(core->valuesId);
         ASSERT_NE(values, nullptr);
         double v[7];
         const char* p = values;
@@ -422,7 +265,6 @@ TEST(KavrelDll, CoreCaptionsNameTheCoresOfTheirStrings) {
         EXPECT_NEAR(v[0], nameD, 1.0);
         EXPECT_NEAR(v[4], nameH, 1.0);
     }
-    DestroyWindow(dialog);
 }
 
 TEST(KavrelDll, AboutTemplateHasItsControls) {

@@ -1,0 +1,434 @@
+// The catalogue's entries (see catalogue.h): the calculations with their
+// inputs, roads and option views, then the coil forms of the three modes with
+// their pictures, layouts, rows, options and circuit data.
+#include "calc/catalogue.h"
+
+#include "calc/multilayer.h"
+#include "calc/potcore.h"
+#include "calc/singlelayer.h"
+#include "calc/singleturn.h"
+#include "calc/thinfilm.h"
+#include "calc/toroid.h"
+
+// String ids of the texts after the values.
+enum {
+    kMm = 2003,
+    kUh = 2009,
+    kOhm = 2081,
+};
+
+// ---- Inputs ----
+
+// The wanted inductance typed into the main dialog's field 121 (mode 0).
+#define WANTED                                                                                     \
+    { 0, kVarInduct, 2008, kUh, 1 }
+
+static const CalcInput kTurnDiameterIn[] = {WANTED, {1, kVarD, 2010, kMm, 1}};
+static const CalcInput kCloseWoundTurnsIn[] = {
+    WANTED, {1, kVarD, 2005, kMm, 1}, {2, kVarDw, 2010, kMm, 1}};
+static const CalcInput kCloseWoundWireIn[] = {
+    WANTED, {1, kVarD, 2005, kMm, 1}, {2, kVarL, 2006, kMm, 1}};
+static const CalcInput kPitchedIn[] = {
+    WANTED, {1, kVarD, 2005, kMm, 1}, {2, kVarDw, 2010, kMm, 1}, {3, kVarH, 2011, kMm, 1}};
+static const CalcInput kPolygonPitchedIn[] = {WANTED,
+                                              {1, kVarD, 2005, kMm, 1},
+                                              {2, kVarDw, 2010, kMm, 1},
+                                              {3, kVarH, 2011, kMm, 1},
+                                              {4, kVarN, 2014, 0, 1}};
+static const CalcInput kMultilayerTurnsIn[] = {
+    WANTED, {1, kVarD, 2005, kMm, 1}, {2, kVarL, 2006, kMm, 1}, {3, kVarB, 2013, kMm, 1}};
+static const CalcInput kMultilayerThicknessIn[] = {
+    WANTED, {1, kVarD, 2005, kMm, 1}, {2, kVarL, 2006, kMm, 1}, {3, kVarN, 2080, kOhm, 1}};
+static const CalcInput kToroidTurnsIn[] = {
+    WANTED, {1, kVarD, 2015, kMm, 1}, {2, kVarDk, 2016, kMm, 1}, {3, kVarH, 2065, kMm, 1}};
+static const CalcInput kRingTurnsIn[] = {WANTED,
+                                         {1, kVarD, 2015, kMm, 1},
+                                         {2, kVarDk, 2016, kMm, 1},
+                                         {3, kVarH, 2017, kMm, 1},
+                                         {4, kVarB, 2020, 0, 1}};
+static const CalcInput kPotCoreIn[] = {WANTED,
+                                       {1, kVarD, 2015, kMm, 1},
+                                       {2, kVarDk, 2016, kMm, 0},
+                                       {3, kVarL, 2018, kMm, 1},
+                                       {4, kVarDw, 2019, kMm, 1},
+                                       {5, kVarH, 2021, kMm, 1},
+                                       {6, kVarB, 2022, kMm, 1},
+                                       {7, kVarN, 2020, 0, 1}};
+static const CalcInput kSpiralTurnsIn[] = {
+    WANTED, {1, kVarD, 2015, kMm, 1}, {2, kVarDk, 2016, kMm, 1}};
+static const CalcInput kStripLengthIn[] = {WANTED, {1, kVarB, 2067, kMm, 1}};
+
+static const CalcInput kTurnInductanceIn[] = {{1, kVarD, 2005, kMm, 1}, {2, kVarDw, 2010, kMm, 0}};
+static const CalcInput kCloseWoundIn[] = {{1, kVarD, 2005, kMm, 1},
+                                          {2, kVarDw, 2010, kMm, 1},
+                                          {3, kVarL, 2006, kMm, 0},
+                                          {4, kVarW, 2069, 0, 0}};
+static const CalcInput kPitchedInductanceIn[] = {{1, kVarD, 2005, kMm, 1},
+                                                 {2, kVarDw, 2010, kMm, 1},
+                                                 {3, kVarH, 2011, kMm, 1},
+                                                 {4, kVarL, 2006, kMm, 0},
+                                                 {5, kVarW, 2069, 0, 0}};
+static const CalcInput kPolygonInductanceIn[] = {
+    {1, kVarD, 2005, kMm, 1}, {2, kVarDw, 2010, kMm, 1}, {3, kVarH, 2011, kMm, 1},
+    {4, kVarN, 2014, 0, 1},   {5, kVarL, 2006, kMm, 1},  {6, kVarW, 2069, 0, 1}};
+static const CalcInput kToroidInductanceIn[] = {{1, kVarD, 2015, kMm, 1},
+                                                {2, kVarDk, 2016, kMm, 1},
+                                                {3, kVarH, 2065, kMm, 1},
+                                                {4, kVarW, 2069, 0, 0}};
+static const CalcInput kRingInductanceIn[] = {{1, kVarD, 2015, kMm, 1},
+                                              {2, kVarDk, 2016, kMm, 1},
+                                              {3, kVarH, 2065, kMm, 1},
+                                              {4, kVarW, 2069, 0, 0},
+                                              {5, kVarB, 2020, 0, 0}};
+static const CalcInput kSpiral0InductanceIn[] = {
+    {1, kVarD, 2015, kMm, 1}, {2, kVarDk, 2016, kMm, 1}, {3, kVarW, 2069, 0, 1}};
+static const CalcInput kSpiral1InductanceIn[] = {
+    {1, kVarD, 2015, kMm, 1}, {2, kVarDk, 2016, kMm, 0}, {3, kVarW, 2069, 0, 1}};
+static const CalcInput kStripInductanceIn[] = {{1, kVarL, 2068, kMm, 1}, {2, kVarB, 2067, kMm, 1}};
+
+// ---- Roads ----
+// What OK does once the rows are accepted. Row 1 is read into d (the thin-film
+// conductor of mode 0 reads it into b); the forms whose header comes first
+// open their block before it.
+
+#define RD(row, field)                                                                             \
+    { kRoadRead, row, field }
+#define R(row)                                                                                     \
+    { kRoadRead, row, kNoField }
+#define BLOCK(last)                                                                                \
+    { kRoadBlock, last, kNoField }
+#define HEADER                                                                                     \
+    { kRoadHeader, 0, kNoField }
+#define FIXED_B                                                                                    \
+    { kRoadFixedB, 0, kNoField }
+#define CHECK                                                                                      \
+    { kRoadCheck, 0, kNoField }
+#define CALL                                                                                       \
+    { kRoadCall, 0, kNoField }
+#define END                                                                                        \
+    { kRoadEnd, 0, kNoField }
+#define D1 RD(1, kVarD)
+
+static const RoadStep kTurnDiameterRoad[] = {HEADER, D1, BLOCK(104), CALL, END};
+static const RoadStep kTurnInductanceRoad[] = {HEADER, D1, BLOCK(107), R(2), CALL, END};
+static const RoadStep kCloseWoundTurnsRoad[] = {HEADER, D1, BLOCK(107), R(2), CALL, END};
+static const RoadStep kCloseWoundRoad[] = {HEADER, D1, BLOCK(112), R(2), R(3), R(4), CALL, END};
+static const RoadStep kPitchedRoad[] = {D1, R(2), R(3), CHECK, HEADER, BLOCK(110), CALL, END};
+static const RoadStep kPitchedInductanceRoad[] = {D1,   R(2), R(3),       CHECK, HEADER,
+                                                  R(4), R(5), BLOCK(115), CALL,  END};
+// The number of sides (row 4) is read after the block, right before the call.
+static const RoadStep kPolygonPitchedRoad[] = {D1,         R(2), R(3), CHECK, HEADER,
+                                               BLOCK(112), R(4), CALL, END};
+static const RoadStep kPolygonInductanceRoad[] = {D1,   R(2), R(3),       CHECK, HEADER, R(4),
+                                                  R(5), R(6), BLOCK(118), CALL,  END};
+static const RoadStep kMultilayerRoad[] = {HEADER, D1, R(2), BLOCK(110), R(3), CALL, END};
+static const RoadStep kToroidInductanceRoad[] = {HEADER,  D1,         R(2), R(3), R(4),
+                                                 FIXED_B, BLOCK(112), CALL, END};
+static const RoadStep kToroidTurnsRoad[] = {D1,     R(2),       R(3), FIXED_B, CHECK,
+                                            HEADER, BLOCK(110), CALL, END};
+static const RoadStep kRingInductanceRoad[] = {D1,     R(2),       R(3), R(4), R(5),
+                                               HEADER, BLOCK(115), CALL, END};
+static const RoadStep kRingTurnsRoad[] = {D1,     R(2),       R(3), R(4), CHECK,
+                                          HEADER, BLOCK(112), CALL, END};
+static const RoadStep kSpiral0InductanceRoad[] = {D1, R(2), R(3), HEADER, BLOCK(109), CALL, END};
+static const RoadStep kPotCoreRoad[] = {HEADER, D1,   R(2),       R(3), R(4), R(5),
+                                        R(6),   R(7), BLOCK(121), CALL, END};
+static const RoadStep kSpiral1InductanceRoad[] = {HEADER, D1, R(2), R(3), BLOCK(109), CALL, END};
+static const RoadStep kSpiralTurnsRoad[] = {D1, R(2), CHECK, HEADER, BLOCK(107), CALL, END};
+static const RoadStep kStripLengthRoad[] = {RD(1, kVarB), HEADER, BLOCK(104), CALL, END};
+// Row 1 is read into d as for every form, and again into l.
+static const RoadStep kStripInductanceRoad[] = {D1, R(1), R(2), HEADER, BLOCK(107), CALL, END};
+
+#undef RD
+#undef R
+#undef BLOCK
+#undef HEADER
+#undef FIXED_B
+#undef CHECK
+#undef CALL
+#undef END
+#undef D1
+
+// ---- Option views ----
+// What choosing an option does to the rows.
+
+static const OptionRow kWireGivenView[] = {{2, 2010, 0, kVarDw, kRowKept}};
+static const OptionRow kLengthGivenView[] = {{2, 2006, 0, kVarL, kRowKept}};
+static const OptionRow kThicknessGivenView[] = {{3, 2013, kMm, kVarB, kRowKept}};
+static const OptionRow kResistanceGivenView[] = {{3, 2080, kOhm, kVarN, kRowKept}};
+static const OptionRow kSpiralView[] = {{1, 2015, 0, kVarD, kRowKept},
+                                        {2, 2016, 0, kVarDk, kRowShown}};
+static const OptionRow kStripView[] = {{1, 2067, 0, kVarB, kRowKept},
+                                       {2, 2068, 0, kNoField, kRowHidden}};
+
+// ---- Calculations ----
+
+// ROUTINE and SEARCH fill the routine columns of an entry (name, routine,
+// stepwise reference): another column of routines for the same calculation
+// goes beside them, filled here for every entry at once.
+#define INPUTS(table) table, (int)(sizeof(table) / sizeof(table[0]))
+#define ROUTINE(f) #f, f, f
+#define SEARCH(f) #f, f, f##Stepwise
+#define VIEW(rows, picture) rows, (int)(sizeof(rows) / sizeof(rows[0])), picture
+#define NO_VIEW 0, 0, 0
+
+const CalcEntry kCalcTable[] = {
+    // Mode 0: the winding of a wanted inductance.
+    {0, 111, kAnyOption, SEARCH(CalcTurnDiameter), kCheckNone, 0, INPUTS(kTurnDiameterIn),
+     kTurnDiameterRoad, 0, kTailNone, NO_VIEW, 0},
+    {0, 112, 0, SEARCH(CalcCloseWoundTurns), kCheckNone, 0, INPUTS(kCloseWoundTurnsIn),
+     kCloseWoundTurnsRoad, 0, kTailNone, VIEW(kWireGivenView, 0), 0},
+    {0, 112, 1, SEARCH(CalcCloseWoundWire), kCheckNone, 0, INPUTS(kCloseWoundWireIn),
+     kCloseWoundTurnsRoad, 0, kTailNone, VIEW(kLengthGivenView, 0), 0},
+    {0, 113, kAnyOption, SEARCH(CalcPitchedTurns), kCheckPitch, 0, INPUTS(kPitchedIn), kPitchedRoad,
+     0, kTailNone, NO_VIEW, 0},
+    {0, 114, kAnyOption, SEARCH(CalcPitchedTurns), kCheckPitch, 0, INPUTS(kPolygonPitchedIn),
+     kPolygonPitchedRoad, 0, kTailNone, NO_VIEW, 0},
+    {0, 115, 0, ROUTINE(CalcMultilayerTurns), kCheckNone, 0, INPUTS(kMultilayerTurnsIn),
+     kMultilayerRoad, 0, kTailNone, VIEW(kThicknessGivenView, 0), 0},
+    {0, 115, 1, SEARCH(CalcMultilayerThickness), kCheckNone, 0, INPUTS(kMultilayerThicknessIn),
+     kMultilayerRoad, 0, kTailNone, VIEW(kResistanceGivenView, 0), 0},
+    {0, 116, kAnyOption, ROUTINE(CalcToroidTurns), kCheckDiameters, 1, INPUTS(kToroidTurnsIn),
+     kToroidTurnsRoad, 0, kTailNone, NO_VIEW, 0},
+    {0, 117, kAnyOption, ROUTINE(CalcToroidTurns), kCheckDiameters, 0, INPUTS(kRingTurnsIn),
+     kRingTurnsRoad, 0, kTailBreak, NO_VIEW, 0},
+    {0, 118, kAnyCore, ROUTINE(CalcPotCoreTurns), kCheckNone, 0, INPUTS(kPotCoreIn), kPotCoreRoad,
+     0, kTailBreak, NO_VIEW, 0},
+    {0, 119, 0, ROUTINE(CalcSpiral0Turns), kCheckDiameters, 0, INPUTS(kSpiralTurnsIn),
+     kSpiralTurnsRoad, 0, 2045, VIEW(kSpiralView, "COIL81"), 0.362},
+    {0, 119, 1, ROUTINE(CalcSpiral1Turns), kCheckDiameters, 0, INPUTS(kSpiralTurnsIn),
+     kSpiralTurnsRoad, 0, 2046, VIEW(kSpiralView, "COIL82"), 0.4},
+    {0, 119, 2, SEARCH(CalcStripLength), kCheckNone, 0, INPUTS(kStripLengthIn), kStripLengthRoad, 0,
+     2066, VIEW(kStripView, "COIL83"), 0},
+    // Mode 1: the inductance of a given winding (115..119 name other forms).
+    {1, 111, kAnyOption, ROUTINE(CalcTurnInductance), kCheckNone, 0, INPUTS(kTurnInductanceIn),
+     kTurnInductanceRoad, 0, kTailNone, NO_VIEW, 0},
+    {1, 112, kAnyOption, ROUTINE(CalcSingleLayerInductance), kCheckNone, 0, INPUTS(kCloseWoundIn),
+     kCloseWoundRoad, 0, kTailNone, NO_VIEW, 0},
+    {1, 113, kAnyOption, ROUTINE(CalcSingleLayerInductance), kCheckPitch, 0,
+     INPUTS(kPitchedInductanceIn), kPitchedInductanceRoad, 0, kTailNone, NO_VIEW, 0},
+    {1, 114, kAnyOption, ROUTINE(CalcSingleLayerInductance), kCheckPitch, 0,
+     INPUTS(kPolygonInductanceIn), kPolygonInductanceRoad, 0, kTailNone, NO_VIEW, 0},
+    {1, 115, kAnyOption, ROUTINE(CalcToroidInductance), kCheckNone, 1, INPUTS(kToroidInductanceIn),
+     kToroidInductanceRoad, 0, kTailNone, NO_VIEW, 0},
+    // The ferrite ring's row 4 (turns) shows no unit, and its echo leaves it out.
+    {1, 116, kAnyOption, ROUTINE(CalcToroidInductance), kCheckNone, 0, INPUTS(kRingInductanceIn),
+     kRingInductanceRoad, 113, kTailNone, NO_VIEW, 0},
+    {1, 117, kAnyOption, ROUTINE(CalcSpiral0Inductance), kCheckNone, 0,
+     INPUTS(kSpiral0InductanceIn), kSpiral0InductanceRoad, 0, kTailBreak, NO_VIEW, 0},
+    {1, 118, kAnyOption, ROUTINE(CalcSpiral1Inductance), kCheckNone, 0,
+     INPUTS(kSpiral1InductanceIn), kSpiral1InductanceRoad, 0, kTailBreak, NO_VIEW, 0},
+    {1, 119, kAnyOption, ROUTINE(CalcStripInductance), kCheckNone, 0, INPUTS(kStripInductanceIn),
+     kStripInductanceRoad, 0, kTailNone, NO_VIEW, 0},
+};
+const int kCalcTableSize = (int)(sizeof(kCalcTable) / sizeof(kCalcTable[0]));
+
+#undef INPUTS
+#undef ROUTINE
+#undef SEARCH
+#undef VIEW
+#undef NO_VIEW
+
+// ---- Coil forms ----
+
+// The pot core's list: own dimensions, then the gapped cores (first family,
+// row 2 locked) and the cores without gap (row 2 stays editable).
+static const CoreOption kPotCores[] = {
+    {128, 2111, 0, 1},    {129, 2112, 2049, 0}, {130, 2113, 2050, 0}, {131, 2114, 2051, 0},
+    {132, 2115, 2052, 0}, {133, 2116, 2053, 0}, {134, 2117, 2054, 0}, {135, 2118, 2055, 0},
+    {136, 2119, 2056, 0}, {137, 2120, 2057, 1}, {138, 2121, 2058, 1}, {139, 2122, 2059, 1},
+    {140, 2123, 2060, 1}, {141, 2124, 2061, 1}, {142, 2125, 2062, 1}, {143, 2126, 2063, 1},
+    {144, 2127, 2064, 1},
+};
+
+static const CircuitForm kFrequencySought = {
+    kVarInduct, kVarCapacity, 2023, 2037, 2009, 2001, 2027, 1, 1, kVarFreq, 2026};
+static const CircuitForm kInductanceSought = {kVarCapacity, kVarFreq, 2025, 2001,       2027, 2023,
+                                              2026,         2,        0,    kVarInduct, 2028};
+static const CircuitForm kCapacitySought = {kVarInduct, kVarFreq, 2024, 2037,         2009, 2023,
+                                            2026,       2,        0,    kVarCapacity, 2027};
+
+#define ROW(label, field, look)                                                                    \
+    { label, field, look }
+#define HID                                                                                        \
+    { 0, kNoField, kHidden }
+#define LAYOUT(height, frame, okTop)                                                               \
+    { 0, height, frame, okTop, 0, 0, 0, 0 }
+#define NO_ROWS                                                                                    \
+    { HID, HID, HID, HID, HID, HID, HID }
+#define NO_LAYOUT                                                                                  \
+    { 0, 0, 0, 0, 0, 0, 0, 0 }
+#define NO_GROUP                                                                                   \
+    { 0, 0, 0, 0 }
+#define NO_CORES 0, 0
+#define CORES(list) list, (int)(sizeof(list) / sizeof(list[0]))
+
+// clang-format off
+// mode, radio, caption, name, picture, turn count line,
+//   layout {widen, height, frame, OK top, box x, y, height change, multilayer moves},
+//   rows 1..7 {label, field shown, look},
+//   group texts, separator 145, options, core list, circuit, inner proposal, own dimensions
+const CoilForm kCoilForms[] = {
+    // Mode 0.
+    {0, 111, 2030, "single turn", "COIL0", kTurnLineBlank, LAYOUT(-168, -168, 57),
+     {ROW(2010, kVarD, kShown), ROW(2005, kVarDw, kHidden), HID, HID, HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    // Row 2 shows dk until the option's view puts dw or l there.
+    {0, 112, 2070, "close-wound", "COIL1", kTurnLine, {0, -50, -50, 175, 22, 85, -25, 0},
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDk, kShown), HID, HID, HID, HID, HID},
+     {2041, 2042, 2043, 0}, 1, 2, NO_CORES, 0, 0, 0},
+    {0, 113, 2071, "with pitch", "COIL2", kTurnLine, LAYOUT(-115, -115, 110),
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), ROW(2011, kVarH, kShown),
+      HID, HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {0, 114, 2072, "non-round with pitch", "COIL3", kTurnLine, LAYOUT(-90, -90, 135),
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), ROW(2011, kVarH, kShown),
+      ROW(2014, kNoField, kUnitHidden), ROW(2006, kNoField, kHidden),
+      ROW(2069, kNoField, kHidden), HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    // Row 3 shows b or n by the option's view.
+    {0, 115, 2031, "multilayer", "COIL4", kTurnLine, {0, -25, -25, 200, 25, 110, -20, 1},
+     {ROW(2005, kVarD, kShown), ROW(2006, kVarL, kShown), ROW(2013, kNoField, kShown),
+      HID, HID, HID, HID},
+     {2041, 2078, 2079, 0}, 1, 2, NO_CORES, 0, 0, 0},
+    {0, 116, 2073, "toroid", "COIL5", kTurnLine, LAYOUT(-115, -115, 110),
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2065, kVarH, kShown),
+      ROW(2069, kNoField, kHidden), ROW(2020, kNoField, kHidden), HID, HID},
+     NO_GROUP, 1, 0, NO_CORES, 0, 0, 0},
+    {0, 117, 2074, "ferrite ring", "COIL6", kTurnLine, LAYOUT(-90, -90, 135),
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2017, kVarH, kShown),
+      ROW(2020, kVarB, kUnitHidden), HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    // Only widened: the standard-core list beside the rows comes into view.
+    {0, 118, 2075, "pot core", "COIL7", kTurnLine, {255, 0, 0, 0, 0, 0, 0, 0},
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2018, kVarL, kShown),
+      ROW(2019, kVarDw, kShown), ROW(2021, kVarH, kShown),
+      ROW(2022, kVarB, kShown), ROW(2020, kVarN, kShown)},
+     NO_GROUP, 0, 0, CORES(kPotCores), 0, 0, 0},
+    // Option 2's view relabels row 1 and hides row 2.
+    {0, 119, 2032, "thin film", "COIL81", kNoTurnLine, {0, -25, -26, 200, 0, 0, 0, 0},
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), HID, HID, HID, HID, HID},
+     {2044, 2045, 2046, 2066}, 1, 3, NO_CORES, 0, 1, 0},
+    // Mode 1.
+    {1, 111, 2030, "single turn", "COIL0", kNoTurnLine, LAYOUT(-135, -140, 90),
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), HID, HID, HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 112, 2070, "close-wound", "COIL1", kNoTurnLine, {0, -80, -90, 140, 22, 85, -25, 0},
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), ROW(2006, kVarL, kShown),
+      ROW(2069, kVarW, kUnitHidden), HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 113, 2071, "with pitch", "COIL2", kNoTurnLine, LAYOUT(-65, -65, 160),
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), ROW(2011, kVarH, kShown),
+      ROW(2006, kVarL, kShown), ROW(2069, kVarW, kUnitHidden), HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 114, 2072, "non-round with pitch", "COIL3", kNoTurnLine, LAYOUT(-45, -40, 185),
+     {ROW(2005, kVarD, kShown), ROW(2010, kVarDw, kShown), ROW(2011, kVarH, kShown),
+      ROW(2014, kVarN, kUnitHidden), ROW(2006, kVarL, kUnitHidden),
+      ROW(2069, kVarW, kUnitHidden), HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 115, 2073, "toroid", "COIL5", kNoTurnLine, {0, -85, -90, 140, 22, 85, -25, 0},
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2065, kVarH, kShown),
+      ROW(2069, kVarW, kUnitHidden), HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 116, 2074, "ferrite ring", "COIL6", kNoTurnLine, LAYOUT(-55, -65, 165),
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2065, kVarH, kShown),
+      ROW(2069, kVarW, kUnitHidden), ROW(2020, kVarB, kUnitHidden), HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    {1, 117, 2076, "spiral 1", "COIL81", kNoTurnLine, LAYOUT(-105, -115, 115),
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2069, kVarW, kUnitHidden),
+      ROW(2020, kNoField, kHidden), HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    // The pot core's list lies in the template beside it: own dimensions are
+    // checked, the list's clicks do nothing.
+    {1, 118, 2077, "spiral 2", "COIL82", kNoTurnLine, LAYOUT(-105, -115, 115),
+     {ROW(2015, kVarD, kShown), ROW(2016, kVarDk, kShown), ROW(2069, kVarW, kUnitHidden),
+      ROW(2019, kVarDw, kHidden), ROW(2021, kVarH, kHidden),
+      ROW(2022, kVarB, kEditsHidden), ROW(2020, kVarN, kShown)},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 1},
+    {1, 119, 2066, "straight conductor", "COIL83", kNoTurnLine, LAYOUT(-135, -140, 90),
+     {ROW(2068, kVarL, kShown), ROW(2067, kVarB, kShown), HID, HID, HID, HID, HID},
+     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+    // Mode 2: the three circuit calculations.
+    {2, 111, 2033, 0, 0, kNoTurnLine, NO_LAYOUT,
+     NO_ROWS,
+     NO_GROUP, 0, 0, NO_CORES, &kFrequencySought, 0, 0},
+    {2, 115, 2034, 0, 0, kNoTurnLine, NO_LAYOUT,
+     NO_ROWS,
+     NO_GROUP, 0, 0, NO_CORES, &kInductanceSought, 0, 0},
+    {2, 119, 2035, 0, 0, kNoTurnLine, NO_LAYOUT,
+     NO_ROWS,
+     NO_GROUP, 0, 0, NO_CORES, &kCapacitySought, 0, 0},
+};
+// clang-format on
+const int kCoilFormCount = (int)(sizeof(kCoilForms) / sizeof(kCoilForms[0]));
+
+#undef ROW
+#undef HID
+#undef LAYOUT
+#undef NO_ROWS
+#undef NO_LAYOUT
+#undef NO_GROUP
+#undef NO_CORES
+#undef CORES
+
+// ---- Lookups ----
+
+const CoilForm* FindCoilForm(int mode, int radio) {
+    for (int i = 0; i < kCoilFormCount; ++i)
+        if (kCoilForms[i].mode == mode && kCoilForms[i].radio == radio)
+            return &kCoilForms[i];
+    return 0;
+}
+
+const CoreOption* FindCoreOption(const CoilForm* form, int radio) {
+    if (!form)
+        return 0;
+    for (int i = 0; i < form->coreCount; ++i)
+        if (form->cores[i].radio == radio)
+            return &form->cores[i];
+    return 0;
+}
+
+int OptionBelongsToForm(const CoilForm* form, int point2) {
+    if (point2 == 0)
+        return 1;
+    if (!form)
+        return 0;
+    if (point2 > 0 && point2 < form->optionCount)
+        return 1;
+    return FindCoreOption(form, point2) != 0;
+}
+
+int DefaultOption(const CoilForm* form) {
+    return form && form->coreCount ? form->cores[0].radio : 0;
+}
+
+const CalcEntry* FindCalcEntry(int mode, int point1, int point2) {
+    for (int i = 0; i < kCalcTableSize; ++i) {
+        const CalcEntry* e = &kCalcTable[i];
+        if (e->mode != mode || e->point1 != point1)
+            continue;
+        if (e->point2 == kAnyOption || e->point2 == point2)
+            return e;
+        if (e->point2 == kAnyCore && FindCoreOption(FindCoilForm(mode, point1), point2))
+            return e;
+    }
+    return 0;
+}
+
+CalcRoutine FindCalcRoutine(int mode, int point1, int point2) {
+    const CalcEntry* e = FindCalcEntry(mode, point1, point2);
+    return e ? e->routine : 0;
+}
+
+int CalcFieldCheck(int mode, int point1, int point2) {
+    const CalcEntry* e = FindCalcEntry(mode, point1, point2);
+    return e ? e->check : kCheckNone;
+}
+
+const CalcInput* FindCalcInput(const CalcEntry* entry, int row) {
+    for (int i = 0; entry && i < entry->inputCount; i++)
+        if (entry->inputs[i].row == row)
+            return &entry->inputs[i];
+    return 0;
+}
