@@ -64,9 +64,9 @@ struct PreciseRecord {
 // Computes the precise figures of the selection (mode, coil-form radio id,
 // option) from Variables as the classic routine left them, by the model its
 // catalogue entry names (CalcEntry::precise; a selection without an entry
-// has none). Returns 1 when
-// the selection has a precise model (then *out holds figures or a reason),
-// 0 when it has none (out->model is kPreciseNone, nothing else is set).
+// has none). Returns 1 when the selection has a precise model (then *out
+// holds figures or a reason), 0 when it has none (out->model is
+// kPreciseNone, nothing else is set).
 int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out);
 
 // Appends the block of `r` through the engine's seam: the caption and one
