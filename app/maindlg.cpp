@@ -147,6 +147,7 @@ static void OnInitDialog(HWND dialog) {
     SubclassControls();
     CreateResultsToolTip(dialog);
     LoadSettings();
+    AddPreciseMenuItem();
     KeepSelectionInRange();
     ApplyMode(dialog, Data.Point1);
     SendMessageW(TabControl, TCM_SETCURSEL, Data.Page, 0);
@@ -308,6 +309,9 @@ static void OnCommand(HWND dialog, WPARAM command) {
         break;
     case IDM_RESETINPUTS:
         ResetInputsCommand(dialog);
+        break;
+    case IDM_PRECISE:
+        PreciseCommand();
         break;
     case 5003:
         CopyResultsLog();

@@ -1,10 +1,11 @@
 // The main menu's item bitmaps and the File and Help commands that belong to
-// neither the results log nor the results file: reset the inputs, exit,
-// help, About.
+// neither the results log nor the results file: the precise calculation
+// turned on and off, reset the inputs, exit, help, About.
 #include "app/menustatus.h"
 
 #include "app/helpfile.h"
 #include "app/modes.h"
+#include "calc/precise.h"
 #include "calc/variables.h"
 #include "controls/about.h"
 #include "dimdlg/fields.h"
@@ -34,6 +35,24 @@ void SetMenuBitmaps(HWND dialog) {
         HMENU menu = command == IDM_HELPCONTENTS || command == IDM_ABOUT ? HelpMenu : FileMenu;
         SetMenuItemBitmaps(menu, command, MF_BYCOMMAND, MenuBitmaps[i], MenuBitmaps[i]);
     }
+}
+
+// The item is not in the menu template, whose items are fixed: its text is
+// the resource library's, as the dimension dialog's texts are.
+void AddPreciseMenuItem() {
+    char text[128];
+    wchar_t wide[128];
+    LoadStringAnsi(ResourceLibrary, kStrPreciseMenu, text, sizeof text);
+    WideFromAnsi(text, wide, 128);
+    const UINT check = PreciseCalculation ? MF_CHECKED : MF_UNCHECKED;
+    InsertMenuW(FileMenu, IDM_EXIT, MF_BYCOMMAND | MF_STRING | check, IDM_PRECISE, wide);
+    InsertMenuW(FileMenu, IDM_EXIT, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+}
+
+void PreciseCommand() {
+    PreciseCalculation = !PreciseCalculation;
+    CheckMenuItem(FileMenu, IDM_PRECISE,
+                  MF_BYCOMMAND | (PreciseCalculation ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void ResetInputsCommand(HWND dialog) {

@@ -3,6 +3,11 @@
 // private-profile calls. The selection is kept as eight hexadecimal digits,
 // the variables as the program's decimal text with 8 places.
 //
+// A fifteenth key, Precise in [Data] ("00000001"), is there only while the
+// precise calculation is on: turned off, the key is removed, so the file
+// holds exactly the fourteen keys it held before the item existed. A file
+// without it reads as off.
+//
 // Each profile write rewrites the whole file, so two copies of the program
 // closing at once would interleave their fourteen rewrites and leave a file
 // of neither. The keys are therefore written into a copy of the file beside
@@ -55,6 +60,10 @@ static const SettingsKey kSettingsKeys[] = {
     {L"Variables", L"n", nullptr, &Variables.n},
 };
 
+// The key of the precise calculation's menu item (present only while on).
+static const wchar_t kPreciseSection[] = L"Data";
+static const wchar_t kPreciseKey[] = L"Precise";
+
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
     size_t length = wcslen(buffer);
@@ -88,6 +97,11 @@ void LoadSettings() {
         else
             ParseReal(text, key.real);
     }
+    wchar_t precise[16];
+    char text[16];
+    GetPrivateProfileStringW(kPreciseSection, kPreciseKey, L"0", precise, 16, path);
+    AnsiFromWide(precise, text, sizeof text);
+    PreciseCalculation = ParseHex32(text) != 0;
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
 }
 
@@ -121,7 +135,9 @@ struct SettingsTurn {
     }
 };
 
-// The fourteen profile writes into `path`; false when any of them failed.
+// The fourteen profile writes into `path`, then the precise key written
+// (on) or removed (off); false when any write failed. Removing a key the
+// file does not hold leaves the file's bytes as they are.
 static bool WriteKeys(const wchar_t* path) {
     bool written = true;
     for (const SettingsKey& key : kSettingsKeys) {
@@ -136,6 +152,12 @@ static bool WriteKeys(const wchar_t* path) {
         WideFromAnsi(text, wide, 128);
         if (!WritePrivateProfileStringW(key.section, key.key, wide, path))
             written = false;
+    }
+    if (PreciseCalculation) {
+        if (!WritePrivateProfileStringW(kPreciseSection, kPreciseKey, L"00000001", path))
+            written = false;
+    } else {
+        WritePrivateProfileStringW(kPreciseSection, kPreciseKey, nullptr, path);
     }
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);

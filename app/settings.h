@@ -1,23 +1,27 @@
-// The settings file "kavrel.ini" beside the program: the selection and the
-// calculation variables survive a restart. Read once while the main dialog is
-// set up, written once when it closes.
+// The settings file "kavrel.ini" beside the program: the selection, the
+// calculation variables and the precise calculation's menu item survive a
+// restart. Read once while the main dialog is set up, written once when it
+// closes.
 #pragma once
 #include <windows.h>
 
 #include "app/settingstext.h"
 #include "winbase/programpath.h"
 
-// Fills Data and the eleven stored variables from the settings file when it
-// exists and can be read; otherwise every value keeps its start-up value.
+// Fills Data, the eleven stored variables and PreciseCalculation (off unless
+// the file holds [Data] Precise) from the settings file when it exists and
+// can be read; otherwise every value keeps its start-up value.
 // Loaded selection values the program cannot show are replaced by their
 // start-up values (CheckLoadedSelection).
 void LoadSettings();
 
-// Writes the fourteen keys, [Data] first, then [Variables], keeping the
-// file's other lines. The file is replaced in one step, and copies of the
-// program that share it write one after the other. False when the settings
-// could not be written (a folder or medium without write access, a file that
-// is read-only or held by another program, a directory in the file's place).
+// Writes the fourteen keys, [Data] first, then [Variables], and [Data]
+// Precise while the precise calculation is on (removed while it is off),
+// keeping the file's other lines. The file is replaced in one step, and
+// copies of the program that share it write one after the other. False when
+// the settings could not be written (a folder or medium without write
+// access, a file that is read-only or held by another program, a directory
+// in the file's place).
 bool SaveSettings();
 
 // The full path of the settings file into buffer (kPathChars); false, with

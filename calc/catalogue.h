@@ -16,7 +16,8 @@
 //    radio's caption in the mode (a radio without a form in a mode is
 //    hidden there).
 //  - a calculation (CalcEntry): one per mode, coil form and option. It holds
-//    the routine and its step-by-step reference, the inputs (row, Variables
+//    the routine and its step-by-step reference, the precise model of the
+//    block that may follow its classic lines, the inputs (row, Variables
 //    field, label and unit strings, whether the dialog refuses them empty or
 //    zero), the two-field check, the fixed b, the dispatch road (the order in
 //    which the dimension dialog checks, reads, logs and calls), the tail of
@@ -37,6 +38,11 @@
 //     dialog does them).
 //  3. Add its line to kCalcTable: mode, coil-form radio, option, the
 //     routine (ROUTINE or SEARCH, which also names the stepwise reference),
+//     its precise model (the PreciseModel of calc/precise.h whose figures
+//     the block of "Уточнённый расчёт" shows after the classic lines, or
+//     kPreciseNone for a calculation whose classic figure is already the
+//     exact one or the maker's data; a new model is one more PreciseModel
+//     value with its branch in ComputePrecise and its caption string),
 //     check, fixed b, the tables of step 2, the control the echo leaves out
 //     and the tail of the parameter block. For an option, give its view (the
 //     rows it relabels, refills, shows or hides when its radio is chosen, and
@@ -49,11 +55,13 @@
 //  5. New texts go into kavreldll/strings.inc (and kLastStringId in
 //     kavreldll/texts.h).
 // Nothing else changes: the dispatch, the dialog's layout and options, the
-// settings check, the main dialog's pictures and captions and kavrel-calc
-// (its listings, checks and defaults) follow the entries, and
+// settings check, the main dialog's pictures and captions, the precise block
+// (in the dialog and in kavrel-calc --precise) and kavrel-calc (its
+// listings, checks and defaults) follow the entries, and
 // calc/tests/catalogue_test.cpp checks that the new entries hold together.
 #pragma once
 #include "calc/engine_io.h"
+#include "calc/precise.h"
 
 typedef void (*CalcRoutine)(EngineDialog dialog);
 
@@ -141,6 +149,7 @@ struct CalcEntry {
     const char* name;     // the routine's name, e.g. "CalcCloseWoundTurns"
     CalcRoutine routine;  // the fast routine the program runs
     CalcRoutine stepwise; // the literal step-by-step search (same as routine when no search)
+    int precise;          // PreciseModel of the block after the classic lines (kPreciseNone: none)
     int check;            // CalcCheck
     int fixedB;           // 1 when the dialog stores b = 1.0 before the call (toroid without core)
     const CalcInput* inputs;

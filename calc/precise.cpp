@@ -1,10 +1,12 @@
-// The precise block of a calculation (see precise.h): which model a
-// selection has, its inputs read from Variables, the mode-0 windings found by
-// a bracketed root search, and the block's lines through the engine's seam.
+// The precise block of a calculation (see precise.h): the model its
+// catalogue entry names, its inputs read from Variables, the mode-0 windings
+// found by a bracketed root search, and the block's lines through the
+// engine's seam.
 #include "calc/precise.h"
 
 #include <math.h>
 
+#include "calc/catalogue.h"
 #include "calc/engine_io.h"
 #include "calc/resultline.h"
 #include "calc/variables.h"
@@ -361,47 +363,12 @@ static int Strip(int mode, PreciseRecord* r) {
     return kPreciseOk;
 }
 
-static int ModelOf(int mode, int point1, int point2) {
-    if (mode == 0) {
-        switch (point1) {
-        case 112:
-            return point2 == 0 || point2 == 1 ? kPreciseSingleLayer : kPreciseNone;
-        case 113:
-        case 114:
-            return kPreciseSingleLayer;
-        case 115:
-            return point2 == 0 || point2 == 1 ? kPreciseMultilayer : kPreciseNone;
-        case 116:
-        case 117:
-            return kPreciseToroid;
-        case 119:
-            return point2 == 2                  ? kPreciseStrip
-                   : point2 == 0 || point2 == 1 ? kPreciseSpiral
-                                                : kPreciseNone;
-        }
-    } else if (mode == 1) {
-        switch (point1) {
-        case 112:
-        case 113:
-        case 114:
-            return kPreciseSingleLayer;
-        case 115:
-        case 116:
-            return kPreciseToroid;
-        case 117:
-        case 118:
-            return kPreciseSpiral;
-        case 119:
-            return kPreciseStrip;
-        }
-    }
-    return kPreciseNone;
-}
-
 int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out) {
     FloatStateScope scope;
     PreciseRecord r = {};
-    r.model = ModelOf(mode, point1, point2);
+    // The model is a column of the selection's catalogue entry.
+    const CalcEntry* entry = FindCalcEntry(mode, point1, point2);
+    r.model = entry ? entry->precise : kPreciseNone;
     r.mode = mode;
     r.point1 = point1;
     r.point2 = point2;

@@ -12,9 +12,9 @@
 // is saved on entry and restored on exit, so the classic bits never change.
 #pragma once
 
-// Which model a selection has (kPreciseNone: the single turn, whose classic
-// loop formula is already the exact one, and the pot core, whose real figure
-// is the core's A_L).
+// Which model a calculation has, named by its catalogue entry (kPreciseNone:
+// the single turn, whose classic loop formula is already the exact one, and
+// the pot core, whose real figure is the core's A_L).
 enum PreciseModel {
     kPreciseNone,
     kPreciseSingleLayer, // 112, 113, 114 in both modes
@@ -62,9 +62,11 @@ struct PreciseRecord {
 };
 
 // Computes the precise figures of the selection (mode, coil-form radio id,
-// option) from Variables as the classic routine left them. Returns 1 when
-// the selection has a precise model (then *out holds figures or a reason),
-// 0 when it has none (out->model is kPreciseNone, nothing else is set).
+// option) from Variables as the classic routine left them, by the model its
+// catalogue entry names (CalcEntry::precise; a selection without an entry
+// has none). Returns 1 when the selection has a precise model (then *out
+// holds figures or a reason), 0 when it has none (out->model is
+// kPreciseNone, nothing else is set).
 int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out);
 
 // Appends the block of `r` through the engine's seam: the caption and one

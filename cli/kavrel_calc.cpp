@@ -2,9 +2,11 @@
 // scripting and for checking numbers. It makes the checks the dimension
 // dialog makes, runs the routine of the engine's dispatch table and prints
 // the lines the calculation appends to the results log: in UTF-8, or as
-// characters to a Windows console.
+// characters to a Windows console. With --precise the block of the
+// calculation's precise model follows, as the log shows it with File >
+// "Уточнённый расчёт" checked.
 //
-//   kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...
+//   kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise] NAME=VALUE ...
 //   kavrel-calc --help [--mode M --form F [--option P]]
 //
 // Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
@@ -18,6 +20,7 @@
 #endif
 
 #include "calc/native_io/native_io.h"
+#include "calc/precise.h"
 #include "calc/refusals.h"
 #include "calc/resultline.h"
 #include "calc/routines.h"
@@ -33,7 +36,7 @@ static const int kSettable[] = {kVarInduct, kVarD, kVarL,  kVarW, kVarDw,
 struct CliRequest {
     int mode, form, option;
     int haveMode, haveForm, haveOption;
-    int vars, stepwise, help;
+    int vars, stepwise, precise, help;
     const char* text[kVariableCount]; // the value texts given, or 0
 };
 static CliRequest Request;
@@ -79,7 +82,8 @@ static void PrintFormList(int mode) {
 }
 
 static void PrintUsage() {
-    fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] NAME=VALUE ...\n"
+    fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise]\n"
+          "                   NAME=VALUE ...\n"
           "       kavrel-calc --help [--mode M --form F [--option P]]\n"
           "\n"
           "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
@@ -95,6 +99,11 @@ static void PrintUsage() {
          "                dimensions are filled in unless given\n"
          "  --vars        then print the twelve Variables fields, name=value\n"
          "  --stepwise    run the literal step-by-step search (slow reference)\n"
+         "  --precise     then the block of the precise model, as the program's log\n"
+         "                shows it with the File menu's precise calculation checked\n"
+         "                (none for the single turn and the pot core); with --vars also\n"
+         "                precise.NAME=VALUE (%.10g) for each figure it gives, of\n"
+         "                Induct w l dw C fsr wire R\n"
          "  NAME=VALUE    set a field: Induct d l w dw h b dk n; VALUE is a plain\n"
          "                non-negative decimal number; fields not given are 0\n"
          "\n"
@@ -162,6 +171,9 @@ static int ParseArguments(int argc, char** argv) {
             continue;
         } else if (strcmp(a, "--stepwise") == 0) {
             Request.stepwise = 1;
+            continue;
+        } else if (strcmp(a, "--precise") == 0) {
+            Request.precise = 1;
             continue;
         } else if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             Request.help = 1;
@@ -316,6 +328,11 @@ static int RunRequest(const CalcEntry* e) {
     NativeIo.option = Request.option;
     (Request.stepwise ? e->stepwise : e->routine)(0);
     AppendTurnCountLine(e->mode, e->point1);
+    // The precise block reads Variables as the routine left them and changes
+    // nothing the classic lines, the exit status or --vars show.
+    PreciseRecord precise = {};
+    if (Request.precise && ComputePrecise(e->mode, e->point1, Request.option, &precise))
+        AppendPreciseBlock(&precise);
 
     for (int i = 0; i < NativeIo.logCount; ++i) {
         WriteText(stdout, NativeIo.log[i]);
@@ -327,6 +344,10 @@ static int RunRequest(const CalcEntry* e) {
             FormatRealSized(VariableField(i), text, 8, 0);
             printf("%s=%s\n", kVariableNames[i], text);
         }
+        for (int i = 0; i < kPreciseFigureCount; ++i)
+            if (precise.present & kPreciseFigureNames[i].flag)
+                printf("precise.%s=%.10g\n", kPreciseFigureNames[i].name,
+                       PreciseFigureValue(&precise, kPreciseFigureNames[i].flag));
     }
     return CalcResultValid ? 0 : 4;
 }

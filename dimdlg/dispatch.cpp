@@ -4,10 +4,12 @@
 // fields are compared before the call and the road: the order in which the
 // header, the reads, the comparison, the echo of the rows and the call come.
 // This unit checks the rows, walks that road over the dialog's controls,
-// adds the turn count line and closes the dialog.
+// adds the turn count line and, with File > "Уточнённый расчёт" checked,
+// the block of the entry's precise model, and closes the dialog.
 #include "dimdlg/dispatch.h"
 
 #include "base/boundedtext.h"
+#include "calc/precise.h"
 #include "calc/refusals.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
@@ -83,6 +85,17 @@ enum {
 
 bool EndsRow(int id) {
     return id >= 104 && id <= 119 && (id - 104) % 3 == 0;
+}
+
+// The precise block after every classic line. It reads Variables as the
+// routine left them and writes only result lines, so the classic figures,
+// lines, Variables and the status bar are the same with it as without.
+void AppendPreciseLines(const CalcEntry* entry) {
+    if (!PreciseCalculation || entry->precise == kPreciseNone)
+        return;
+    PreciseRecord record;
+    ComputePrecise(Data.Page, Data.Point1, Data.Point2, &record);
+    AppendPreciseBlock(&record);
 }
 
 void CloseAndRefocus(HWND dialog) {
@@ -175,5 +188,6 @@ void RunCalculation(HWND dialog) {
     }
 
     AppendTurnCountLine(Data.Page, Data.Point1);
+    AppendPreciseLines(entry);
     CloseAndRefocus(dialog);
 }

@@ -882,4 +882,83 @@ TEST_F(Kavrel, UnwritableSettingsAreReportedOnceAtExit) {
     }
 }
 
+// The check mark of File menu item `id` of the program's window: 1 or 0,
+// or -1 where the system does not answer for another process's menu (Wine
+// keeps each process's menus to itself; Windows shares them).
+int FileItemChecked(HWND window, UINT id) {
+    HMENU bar = GetMenu(window);
+    HMENU file = bar ? GetSubMenu(bar, 0) : nullptr;
+    UINT state = file ? GetMenuState(file, id, MF_BYCOMMAND) : static_cast<UINT>(-1);
+    if (state == static_cast<UINT>(-1))
+        return -1;
+    return (state & MF_CHECKED) ? 1 : 0;
+}
+
+// File > "Уточнённый расчёт" (command 908) across restarts. A first run
+// with the item never checked is the reference for the settings bytes.
+// Checked, the example coil's calculation logs the precise block after its
+// classic lines, and closed, kavrel.ini holds [Data] Precise; the next start
+// has it checked (its calculation logs the block again); unchecked and
+// closed, the key is gone and the file's bytes are the reference's.
+TEST_F(Kavrel, PreciseItemSurvivesARestartAndLeavesNoKeyWhenUnchecked) {
+    const int kPreciseCommand = 908;
+    const std::wstring ini = run.Folder + L"kavrel.ini";
+    // The example coil of mode 1: D = d + dw = 10 mm, 30 turns over 20 mm.
+    const std::string block =
+        Line("Уточнённый расчёт (Нагаока, Роза):") + Line("  Индуктивность: 3.525 мкГн") +
+        Line("  Собственная ёмкость: 0.39 пФ") +
+        Line("  Частота собственного резонанса: 136.3 МГц") + Line("  Длина провода: 942.69 мм") +
+        Line("  Сопротивление провода: 0.083 Ом");
+    auto calculate = [&]() -> std::string {
+        SelectMode(1);
+        ClickNow(run.Main, 112);
+        HWND dims = OpenDimensions();
+        EXPECT_NE(dims, nullptr) << "no dimension dialog\n" << DescribeWindows();
+        if (!dims)
+            return "";
+        FillRows(dims, {"9.5", "0.5", "20", "30"});
+        EXPECT_TRUE(Confirm(dims)) << "the dimension dialog stayed open";
+        return Log();
+    };
+
+    // Run 1: never checked.
+    Start();
+    EXPECT_NE(FileItemChecked(run.Main, kPreciseCommand), 1) << "checked on a first start";
+    const std::string classic = calculate();
+    ASSERT_NE(classic.find(Line(S(2008) + "3.673" + S(2009))), std::string::npos) << classic;
+    EXPECT_EQ(classic.find("Уточнённый"), std::string::npos) << classic;
+    Close(true);
+    std::string reference;
+    ASSERT_TRUE(ReadFileBytes(ini, &reference));
+    EXPECT_EQ(ProfileValue(ini, "Data", "Precise"), "(missing)");
+
+    // Run 2: checked; the block follows the classic lines.
+    Start();
+    MenuCommand(run.Main, kPreciseCommand);
+    EXPECT_TRUE(WaitUntil([&] { return FileItemChecked(run.Main, kPreciseCommand) != 0; }));
+    EXPECT_EQ(calculate(), classic + block);
+    Close(true);
+    EXPECT_EQ(ProfileValue(ini, "Data", "Precise"), "00000001");
+    std::string withKey;
+    ASSERT_TRUE(ReadFileBytes(ini, &withKey));
+    std::string expectedWithKey = reference;
+    expectedWithKey.insert(expectedWithKey.find("[Variables]"), "Precise=00000001\r\n");
+    EXPECT_EQ(withKey, expectedWithKey);
+
+    // Run 3: checked from the start; unchecked, the log is the classic one.
+    Start();
+    EXPECT_NE(FileItemChecked(run.Main, kPreciseCommand), 0) << "unchecked after the restart";
+    EXPECT_EQ(calculate(), classic + block) << "the restart lost the item's state";
+    MenuCommand(run.Main, 902);
+    ASSERT_TRUE(WaitUntil([&] { return Log().empty(); }));
+    MenuCommand(run.Main, kPreciseCommand);
+    EXPECT_TRUE(WaitUntil([&] { return FileItemChecked(run.Main, kPreciseCommand) != 1; }));
+    EXPECT_EQ(calculate(), classic);
+    Close(true);
+    EXPECT_EQ(ProfileValue(ini, "Data", "Precise"), "(missing)");
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(ini, &after));
+    EXPECT_EQ(after, reference);
+}
+
 } // namespace

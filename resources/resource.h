@@ -15,3 +15,6 @@
 #define IDM_ABOUT 905
 #define IDM_VIEWSAVED 906
 #define IDM_RESETINPUTS 907
+// The checkable File item "Уточнённый расчёт": not in the menu template, the
+// shell inserts it at start-up with its text from Kavrel.dll.
+#define IDM_PRECISE 908

@@ -7,6 +7,7 @@ DataRecord Data = {0, 111, 0};
 
 int ResultCount = 0;
 bool FirstSelectionDone = false;
+bool PreciseCalculation = false;
 HINSTANCE ProgramInstance = nullptr;
 HINSTANCE ResourceLibrary = nullptr;
 ConturProc Contur1 = nullptr;

@@ -18,6 +18,10 @@ typedef const char*(__cdecl* ConturProc)(const char* first, const char* second);
 
 extern int ResultCount;         // result blocks since the log was last cleared
 extern bool FirstSelectionDone; // set by the first ResetDimensions
+// File > "Уточнённый расчёт" is checked: the calculations of the dimension
+// dialog that have a precise model add its block after their classic lines.
+// Off at start-up; kept in the settings file.
+extern bool PreciseCalculation;
 extern HINSTANCE ProgramInstance;
 extern HINSTANCE ResourceLibrary; // Kavrel.dll
 // Null when the library lacks the export: every caller checks before calling.

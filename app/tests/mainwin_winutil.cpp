@@ -28,6 +28,7 @@ void ResetShellState() {
     Variables = {};
     ResultCount = 0;
     FirstSelectionDone = false;
+    PreciseCalculation = false;
     DeleteFileW(IniPath().c_str());
 }
 

@@ -1,5 +1,6 @@
 // Menu and status bar of the main dialog under Wine: the two status parts,
-// the reset command in every mode, the About dialog from the library's
+// the precise calculation's checkable item across a restart, the reset
+// command in every mode, the About dialog from the library's
 // "ABOUT" template, the exit command, and the full path of a file beside the
 // program. The help command has its own tests (helpfile_wintest.cpp).
 #include "app/menustatus.h"
@@ -9,16 +10,36 @@
 #include "app/tests/mainwin_winutil.h"
 #include "winbase/uitext.h"
 #include "calc/variables.h"
+#include "resources/resource.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace mainwin;
 
 namespace {
 
 using MenuStatusTest = MainDialogFixture;
+
+bool ItemChecked(HWND dialog, UINT id) {
+    return (GetMenuState(GetSubMenu(GetMenu(dialog), 0), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+// The File menu as it stands: item ids in order, 0 for a separator.
+std::vector<int> FileMenuIds(HWND dialog) {
+    HMENU file = GetSubMenu(GetMenu(dialog), 0);
+    std::vector<int> ids;
+    for (int i = 0; i < GetMenuItemCount(file); ++i) {
+        MENUITEMINFOW info = {};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_FTYPE | MIIM_ID;
+        GetMenuItemInfoW(file, (UINT)i, TRUE, &info);
+        ids.push_back(info.fType & MFT_SEPARATOR ? 0 : (int)info.wID);
+    }
+    return ids;
+}
 
 } // namespace
 
@@ -47,6 +68,44 @@ TEST_F(MenuStatusTest, StatusBarHasTwoPartsSplitAt180) {
     BlankStatusBar();
     EXPECT_EQ(StatusPart(0), "  ");
     EXPECT_EQ(StatusPart(1), "  ");
+}
+
+// "Уточнённый расчёт" (text 2082 of the library) stands before Exit between
+// separators, unchecked on a first start; its command checks and unchecks it
+// and turns the precise block on and off; the state survives a restart
+// through the settings file, and the restarted menu holds the item once.
+TEST_F(MenuStatusTest, PreciseItemTogglesTheBlockAndSurvivesARestart) {
+    const std::vector<int> layout = {901, 0, 906, 0, 902, 0, 907, 0, IDM_PRECISE, 0, 903};
+    EXPECT_EQ(FileMenuIds(dialog), layout);
+    wchar_t wide[128] = L"";
+    GetMenuStringW(GetSubMenu(GetMenu(dialog), 0), IDM_PRECISE, wide, 128, MF_BYCOMMAND);
+    char text[128];
+    AnsiFromWide(wide, text, sizeof text);
+    EXPECT_EQ(text, Str(2082));
+    EXPECT_FALSE(ItemChecked(dialog, IDM_PRECISE));
+    EXPECT_FALSE(PreciseCalculation);
+
+    SendMessageW(dialog, WM_COMMAND, IDM_PRECISE, 0);
+    EXPECT_TRUE(ItemChecked(dialog, IDM_PRECISE));
+    EXPECT_TRUE(PreciseCalculation);
+    SendMessageW(dialog, WM_COMMAND, IDM_PRECISE, 0);
+    EXPECT_FALSE(ItemChecked(dialog, IDM_PRECISE));
+    EXPECT_FALSE(PreciseCalculation);
+    SendMessageW(dialog, WM_COMMAND, IDM_PRECISE, 0);
+
+    // Closed with the item checked; a new start reads it back.
+    SendMessageW(dialog, WM_CLOSE, 0, 0);
+    DestroyWindow(dialog);
+    Pump();
+    PreciseCalculation = false; // as in a new process
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(PreciseCalculation);
+    EXPECT_TRUE(ItemChecked(dialog, IDM_PRECISE));
+    EXPECT_EQ(FileMenuIds(dialog), layout);
+    SendMessageW(dialog, WM_COMMAND, IDM_PRECISE, 0);
+    EXPECT_FALSE(ItemChecked(dialog, IDM_PRECISE));
+    EXPECT_FALSE(PreciseCalculation);
 }
 
 TEST_F(MenuStatusTest, ResetReturnsEveryModeToAFreshMode0) {

@@ -6,7 +6,8 @@
 // and mode 2. The write by replacing gives the bytes of fourteen profile
 // writes in place, for a new file and for edited files with lines of their
 // own; a file that cannot be written is reported by SaveSettings and, once,
-// by the close request.
+// by the close request. The precise calculation's key is in the file only
+// while its menu item is on.
 #include "app/settings.h"
 #include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
@@ -345,6 +346,59 @@ TEST_F(SettingsFile, ReplacingGivesTheBytesOfWritesInPlace) {
         }
     }
     DeleteFileW(reference.c_str());
+}
+
+// The precise calculation's key [Data] Precise: written while the item is on
+// and read back as on; removed when it is off, so the file holds the bytes
+// the fourteen keys alone give (for a new file and for an edited one with
+// lines of its own, the key anywhere in its section); a file without it, or
+// with 0, reads as off.
+TEST_F(SettingsFile, PreciseKeyIsThereOnlyWhileTheItemIsOn) {
+    SetStartUpValues();
+    PreciseCalculation = true;
+    ASSERT_TRUE(SaveSettings());
+    std::string on = kFirstRunText;
+    on.insert(on.find("[Variables]"), "Precise=00000001\r\n");
+    EXPECT_EQ(ReadFileBytes(path), on);
+    PreciseCalculation = false;
+    LoadSettings();
+    EXPECT_TRUE(PreciseCalculation);
+    PreciseCalculation = false;
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(ReadFileBytes(path), kFirstRunText);
+    PreciseCalculation = true;
+    LoadSettings();
+    EXPECT_FALSE(PreciseCalculation) << "a file without the key reads as off";
+
+    const std::wstring reference = path.substr(0, path.rfind(L'\\') + 1) + L"reference.ini";
+    const std::string own = "; Kavrel\r\n[Window]\r\nLeft=10\r\n[Data]\r\nColour=red\r\n";
+    struct Case {
+        std::string file; // own lines with the key somewhere
+        bool readsOn;
+    } cases[] = {
+        {"; Kavrel\r\n[Window]\r\nLeft=10\r\n[Data]\r\nPrecise=00000001\r\nColour=red\r\n", true},
+        {own + "Precise=1\r\n", true},
+        {own + "precise = 00000001\r\n", true},
+        {own + "Precise=00000000\r\n", false},
+        {own, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFileBytes(path, c.file);
+        PreciseCalculation = !c.readsOn;
+        LoadSettings();
+        EXPECT_EQ(PreciseCalculation, c.readsOn);
+        // Turned off, the file comes out as the fourteen keys written in
+        // place onto its own lines.
+        SetStartUpValues();
+        WriteFileBytes(reference, own);
+        WriteKeysInPlace(reference);
+        PreciseCalculation = false;
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(reference));
+    }
+    DeleteFileW(reference.c_str());
+    PreciseCalculation = false;
 }
 
 // A settings file that cannot be written is reported and left as it was:

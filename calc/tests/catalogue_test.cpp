@@ -2,8 +2,8 @@
 // and every option of a form has its calculation; every road opens one block,
 // writes one header and ends in the call, reads every input it has and
 // compares exactly where the entry has a check; every string it names exists;
-// the core list is whole. A new entry that breaks one of these fails here,
-// before a dialog shows it.
+// the core list is whole; the precise model column is filled. A new entry
+// that breaks one of these fails here, before a dialog shows it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -125,6 +125,35 @@ TEST(Catalogue, EveryRoadReadsItsInputsAndEndsInTheCall) {
         EXPECT_EQ(e.routine == nullptr, false);
         EXPECT_EQ(e.stepwise == nullptr, false);
     }
+}
+
+// The precise column: a model for every calculation but the single turn and
+// the pot core, whose classic figures stand alone; one model for the entries
+// of one routine; the multilayer model only where the winding is designed
+// (mode 0); the caption of each model's block in the strings.
+TEST(Catalogue, EveryCalculationNamesItsPreciseModel) {
+    std::set<int> used;
+    for (int i = 0; i < kCalcTableSize; ++i) {
+        const CalcEntry& e = kCalcTable[i];
+        SCOPED_TRACE(Name(e));
+        EXPECT_GE(e.precise, kPreciseNone);
+        EXPECT_LE(e.precise, kPreciseStrip);
+        const bool classicAlone = e.point1 == 111 || e.point2 == kAnyCore;
+        EXPECT_EQ(e.precise == kPreciseNone, classicAlone);
+        if (e.precise == kPreciseMultilayer) {
+            EXPECT_EQ(e.mode, 0);
+        }
+        for (int j = 0; j < i; ++j)
+            if (kCalcTable[j].routine == e.routine) {
+                EXPECT_EQ(kCalcTable[j].precise, e.precise) << "one routine, two models";
+            }
+        if (e.precise != kPreciseNone) {
+            used.insert(e.precise);
+            EXPECT_NE(BuiltinString(kStrPreciseSingleLayer + e.precise - kPreciseSingleLayer),
+                      nullptr);
+        }
+    }
+    EXPECT_EQ(used.size(), (size_t)(kPreciseStrip - kPreciseNone)) << "a model no entry names";
 }
 
 TEST(Catalogue, OptionViewsAndCoreListNameRowsAndStringsThatExist) {

@@ -41,6 +41,65 @@ out=$("${calc[@]}" --mode 0 --form 119 --option 2 --vars Induct=0.05 b=2)
 [ "$(echo "$out" | sed -n 2p)" = "Induct=0.05" ] && [ "$(echo "$out" | grep -c =)" = 12 ] &&
     [ "$(echo "$out" | grep '^h=')" = "h=49.11" ] || { echo "FAIL vars: $out"; fails=$((fails + 1)); }
 
+# --precise: the block of the precise model after the classic lines, as the
+# log shows it. The example coil: D = d + dw = 10, s = l = 20, 30 turns of 0.5.
+example=(--mode 1 --form 112 d=9.5 dw=0.5 l=20 w=30)
+classic=$("${calc[@]}" "${example[@]}")
+expect precise-example 0 "$classic"$'\nУточнённый расчёт (Нагаока, Роза):
+  Индуктивность: 3.525 мкГн
+  Собственная ёмкость: 0.39 пФ
+  Частота собственного резонанса: 136.3 МГц
+  Длина провода: 942.69 мм
+  Сопротивление провода: 0.083 Ом' -- --precise "${example[@]}"
+expect precise-classic-line 0 'Индуктивность: 3.673 мкГн' -- "${example[@]}"
+# precise.NAME=VALUE after the twelve fields, the figures present in the
+# order of their names, each against the independent reference figure.
+out=$("${calc[@]}" --precise --vars "${example[@]}")
+[ "$(echo "$out" | grep -v '^precise\.' | tail -n 12)" = "$("${calc[@]}" --vars "${example[@]}" | tail -n 12)" ] &&
+    [ "$(echo "$out" | tail -n 5 | cut -d= -f1 | tr '\n' ' ')" = "precise.Induct precise.C precise.fsr precise.wire precise.R " ] &&
+    echo "$out" | tail -n 5 | awk -F= '
+        BEGIN { ref["precise.Induct"] = 3.52481900816629; ref["precise.C"] = 0.386704069889658
+                ref["precise.fsr"] = 136.320870064731; ref["precise.wire"] = 942.689978783079
+                ref["precise.R"] = 0.0827754312737007 }
+        { d = $2 / ref[$1] - 1; if (d < -2e-9 || d > 2e-9) bad = 1
+          # %.10g: ten significant digits at most, no exponent at these sizes
+          digits = $2; gsub(/[^0-9]/, "", digits); sub(/^0+/, "", digits)
+          if (length(digits) > 10 || $2 ~ /e/) bad = 1 }
+        END { exit bad }' || { echo "FAIL precise-vars: $out"; fails=$((fails + 1)); }
+# Mode 0: the precise winding, fed back into mode 1, gives the wanted 10 uH.
+out=$("${calc[@]}" --mode 0 --form 112 --precise --vars Induct=10 d=10 dw=0.5)
+pw=$(echo "$out" | grep '^precise\.w=' | cut -d= -f2)
+pl=$(echo "$out" | grep '^precise\.l=' | cut -d= -f2)
+[ "$(echo "$out" | sed -n 1,3p)" = $'Длина намотки l: 26.69 мм\nЧисло витков: 53.4\nУточнённый расчёт (Нагаока, Роза):' ] &&
+    [ "$(echo "$out" | sed -n 4,5p)" = $'  Число витков: 55.4\n  Длина намотки: 27.68 мм' ] &&
+    "${calc[@]}" --mode 1 --form 112 --precise --vars d=10 dw=0.5 "l=$pl" "w=$pw" |
+    awk -F= '/^precise\.Induct=/ { found = 1; d = $2 / 10 - 1; if (d < -1e-9 || d > 1e-9) bad = 1 }
+             END { exit bad || !found }' || { echo "FAIL precise-mode-0: $out"; fails=$((fails + 1)); }
+# A model without a solution says why in one line; the classic status stays.
+expect precise-no-solution 0 $'Индуктивность: 0 мкГн\nУточнённый расчёт: нет решения: наружный диаметр не больше внутреннего' -- \
+    --mode 1 --form 116 --precise d=10 dk=10 h=5 w=100 b=2000
+expect precise-classic-status 4 '' -- --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12
+# The single turn and the pot core have no precise model: the output is the
+# one without --precise, and no precise. line.
+for args in "--mode 0 --form 111 --vars Induct=0.31 d=1" "--mode 1 --form 111 --vars d=20 dw=1" \
+    "--mode 0 --form 118 --option 135 --vars Induct=1000"; do
+    # shellcheck disable=SC2086
+    [ "$("${calc[@]}" --precise $args)" = "$("${calc[@]}" $args)" ] ||
+        { echo "FAIL precise-none: $args"; fails=$((fails + 1)); }
+done
+# With a model, the output without --precise is where the output with it begins.
+for args in "--mode 0 --form 115 Induct=100 d=10 l=10 b=5" "--mode 0 --form 119 --option 2 Induct=0.05 b=2" \
+    "--mode 1 --form 115 d=20 dk=10 h=5 w=100"; do
+    # shellcheck disable=SC2086
+    without=$("${calc[@]}" $args)
+    # shellcheck disable=SC2086
+    with=$("${calc[@]}" --precise $args)
+    n=$(echo "$without" | wc -l)
+    [ "$(echo "$with" | head -n "$n")" = "$without" ] &&
+        echo "$with" | sed -n "$((n + 1))p" | grep -q '^Уточнённый расчёт (' ||
+        { echo "FAIL precise-after-classic: $args: $with"; fails=$((fails + 1)); }
+done
+
 # Bad usage: status 2.
 expect unknown-option 2 '' -- --mode 0 --form 112 --fast Induct=1 d=1 dw=1
 expect unknown-field 2 '' -- --mode 0 --form 112 Induct=1 D=1 dw=1
@@ -81,6 +140,7 @@ expect undefined-vars 4 '' -- --mode 1 --form 112 --vars d=10 dw=0.5 "w=1$(print
 expect help 0 '' -- --help
 "${calc[@]}" --help | grep -q '^usage: kavrel-calc' || { echo "FAIL help text"; fails=$((fails + 1)); }
 "${calc[@]}" --help | grep -q '4 no result' || { echo "FAIL help lacks status 4"; fails=$((fails + 1)); }
+"${calc[@]}" --help | grep -q '^  --precise ' || { echo "FAIL help lacks --precise"; fails=$((fails + 1)); }
 out=$("${calc[@]}" --help --mode 0 --form 112 --option 1)
 echo "$out" | grep -q 'CalcCloseWoundWire' && echo "$out" | grep -q 'Длина намотки l \[мм\]' ||
     { echo "FAIL calculation help: $out"; fails=$((fails + 1)); }
