@@ -281,17 +281,10 @@ static int Multilayer(int point2, PreciseRecord* r) {
     return kPreciseOk;
 }
 
-static int Toroid(int mode, int point1, PreciseRecord* r) {
+// A winding whose inductance is perTurn2 · w²: the turns for the wanted
+// inductance in mode 0, the inductance of the given turns in mode 1.
+static int FromPerTurn2(int mode, double perTurn2, PreciseRecord* r) {
     const VariablesRecord& v = Variables;
-    const int noCore = (mode == 0 && point1 == 116) || (mode == 1 && point1 == 115);
-    const double mu = noCore ? 1 : v.b;
-    if (mode == 0 && !(v.Induct > 0))
-        return kPreciseWantedNotAbove;
-    if (!(v.dk > 0) || !(v.h > 0) || !(mu > 0) || (mode == 1 && !(v.w > 0)))
-        return kPreciseBadSize;
-    if (!(v.d > v.dk))
-        return kPreciseDiameters;
-    const double perTurn2 = 0.0002 * mu * v.h * log(v.d / v.dk);
     if (mode == 0) {
         r->w = sqrt(v.Induct / perTurn2);
         r->present = kPreciseW;
@@ -300,6 +293,21 @@ static int Toroid(int mode, int point1, PreciseRecord* r) {
         r->present = kPreciseInduct;
     }
     return kPreciseOk;
+}
+
+// noCore: the calculation stands for a toroid without core (its entry fixes
+// b at 1), whose permeability is 1 whatever b holds.
+static int Toroid(int mode, int noCore, PreciseRecord* r) {
+    const VariablesRecord& v = Variables;
+    const double mu = noCore ? 1 : v.b;
+    if (mode == 0 && !(v.Induct > 0))
+        return kPreciseWantedNotAbove;
+    if (!(v.dk > 0) || !(v.h > 0) || !(mu > 0) || (mode == 1 && !(v.w > 0)))
+        return kPreciseBadSize;
+    if (!(v.d > v.dk))
+        return kPreciseDiameters;
+    const double perTurn2 = 0.0002 * mu * v.h * log(v.d / v.dk);
+    return FromPerTurn2(mode, perTurn2, r);
 }
 
 static int Spiral(int mode, PreciseRecord* r) {
@@ -311,14 +319,7 @@ static int Spiral(int mode, PreciseRecord* r) {
     if (!(v.d > v.dk))
         return kPreciseDiameters;
     const double perTurn2 = SpiralInductancePerTurn2(v.d, v.dk);
-    if (mode == 0) {
-        r->w = sqrt(v.Induct / perTurn2);
-        r->present = kPreciseW;
-    } else {
-        r->Induct = perTurn2 * v.w * v.w;
-        r->present = kPreciseInduct;
-    }
-    return kPreciseOk;
+    return FromPerTurn2(mode, perTurn2, r);
 }
 
 struct StripSearch {
@@ -380,7 +381,7 @@ int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out) {
         r.reason = Multilayer(point2, &r);
         break;
     case kPreciseToroid:
-        r.reason = Toroid(mode, point1, &r);
+        r.reason = Toroid(mode, entry->fixedB, &r);
         break;
     case kPreciseSpiral:
         r.reason = Spiral(mode, &r);
