@@ -34,3 +34,42 @@ const WireEntry* WireAt(int family, int index);
 // The wire a kavrel-calc SPEC names ("0.5", "0.5/1", "0.5/2", "awg24",
 // "awg24/heavy"; case does not matter), or nullptr.
 const WireEntry* FindWire(const char* spec);
+
+// ---- Toroid rings and their materials ----
+
+// The ring series: which materials each takes.
+enum RingSeries {
+    kRingK,  // Russian К D×d×h rings, of the Russian ferrite grades
+    kRingT,  // T- iron-powder rings, of the iron-powder mixes
+    kRingFT, // FT- ferrite rings, of the ferrite mixes 43, 61, 77 ...
+    kRingSeriesCount
+};
+
+struct RingSize {
+    const char* name;   // as listed and as kavrel-calc takes it, Latin: "K20x12x6", "T-50", "FT-50"
+    const char* label;  // as the lists show it (UTF-8 in the table's source, CP1251 at run time): "К20×12×6"
+    int series;         // RingSeries
+    double D, d, h;     // outer diameter, inner diameter, height
+    const char* source;
+};
+
+struct RingMaterial {
+    const char* name;   // Latin, as kavrel-calc takes it: "2000NM", "-2", "43"
+    const char* label;  // as the lists show it: "2000НМ", "-2", "43"
+    int series;         // RingSeries: the rings it comes on
+    double mu;          // nominal initial permeability (0: not published, a gap)
+    const char* source;
+};
+
+int RingCount();
+const RingSize* RingAt(int index);
+// A ring by its name or label (Latin or Cyrillic К, "x" or "×"), or nullptr.
+const RingSize* FindRing(const char* name);
+
+int MaterialCount();
+const RingMaterial* MaterialAt(int index);
+const RingMaterial* FindMaterial(const char* name);
+
+// The maker's published A_L of `ring` in `material`: returns how many
+// published figures there are (0: none) and their least and greatest.
+int RingAl(const RingSize* ring, const RingMaterial* material, double* alMin, double* alMax);
