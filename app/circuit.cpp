@@ -108,9 +108,11 @@ void RunCircuitCalculation(HWND dialog) {
     AppendInputLine(dialog, 123, 124, 125);
     AppendResultLine("  ");
 
+    // The result's label: the sought quantity (the button says what it
+    // calculates, the log line names the quantity).
     char line[kLineSize] = "  ";
     char caption[kLineSize];
-    GetDlgItemTextAnsi(dialog, 104, caption, sizeof caption);
+    LoadProgramText(form ? form->resultLabel : kStrCircuitFrequencyButton, caption, sizeof caption);
     AppendText(line, caption);
     AppendText(line, "  ");
     if (!form) {

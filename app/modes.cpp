@@ -53,7 +53,7 @@ struct CaptionRow {
 };
 // The radios' captions come between the first row and the rest.
 static const CaptionRow kCaptions[] = {
-    {104, {kStrEnterDimensions, kStrEnterDimensions, kStrCircuitFrequencyButton}},
+    {104, {kStrEnterDimensions, kStrEnterDimensions, kStrCalcFrequencyButton}},
     {120, {kStrInductanceField, kUnchanged, kUnchanged}},
     {122, {kStrMicrohenryUnit, kUnchanged, kUnchanged}},
     {103, {kStrChooseCoilForm, kStrChooseCoilForm, kStrChooseCircuit}},

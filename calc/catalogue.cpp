@@ -273,6 +273,7 @@ static const CoreOption kPotCores[] = {
 
 static const CircuitForm kFrequencySought = {kVarInduct,
                                              kVarCapacity,
+                                             kStrCalcFrequencyButton,
                                              kStrCircuitFrequencyButton,
                                              kStrInductanceField,
                                              kStrMicrohenry,
@@ -284,6 +285,7 @@ static const CircuitForm kFrequencySought = {kVarInduct,
                                              kStrMegahertzUnit};
 static const CircuitForm kInductanceSought = {kVarCapacity,
                                               kVarFreq,
+                                              kStrCalcInductanceButton,
                                               kStrCircuitInductanceButton,
                                               kStrCircuitCapacityLog,
                                               kStrPicofaradUnit,
@@ -295,6 +297,7 @@ static const CircuitForm kInductanceSought = {kVarCapacity,
                                               kStrMicrohenryUnit};
 static const CircuitForm kCapacitySought = {kVarInduct,
                                             kVarFreq,
+                                            kStrCalcCapacityButton,
                                             kStrCircuitCapacityButton,
                                             kStrInductanceField,
                                             kStrMicrohenry,

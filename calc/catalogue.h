@@ -209,7 +209,9 @@ struct CoreOption {
 // which export of Kavrel.dll computes which field.
 struct CircuitForm {
     int field121, field124;
-    int button104, label120, unit122, label123, unit125;
+    int button104;   // the button's caption, saying what it calculates
+    int resultLabel; // the label of the result's log line
+    int label120, unit122, label123, unit125;
     int function;      // 1 Contur1, 2 Contur2
     int fieldsSwapped; // 1: the function takes field 124 first, field 121 second
     int result;        // the field the result goes into

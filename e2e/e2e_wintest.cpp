@@ -1227,7 +1227,7 @@ TEST_F(Kavrel, InEnglishEveryTabCalculatesAndTheRestartStaysEnglish) {
     EXPECT_EQ(Text(dims, 123), "Wire diameter given");
     FillRows(dims, {"10", "0.5"});
     ASSERT_TRUE(Confirm(dims)) << "the dimension dialog stayed open";
-    const std::string design = Line("1. calculation --------------------") +
+    const std::string design = Line("Calculation 1 --------------------") +
                                Line("Winding design") + Line("Close-wound single-layer coil") +
                                Line("  Inductance: 10 \xB5H") + Line("    Diameter D:  10  mm") +
                                Line("    Wire diameter d:  0.5  mm") + Line("  ") +
@@ -1244,7 +1244,7 @@ TEST_F(Kavrel, InEnglishEveryTabCalculatesAndTheRestartStaysEnglish) {
     FillRows(dims, {"10", "0.5", "20", "30"});
     ASSERT_TRUE(Confirm(dims)) << "the dimension dialog stayed open";
     const std::string inductance =
-        Line("2. calculation --------------------") + Line("Coil inductance") +
+        Line("Calculation 2 --------------------") + Line("Coil inductance") +
         Line("Close-wound single-layer coil") + Line("    Diameter D:  10  mm") +
         Line("    Wire diameter d:  0.5  mm") + Line("    Winding length l:   20  mm") +
         Line("    Number of turns N:  30") + Line("Inductance: 4.013 \xB5H");
@@ -1252,9 +1252,9 @@ TEST_F(Kavrel, InEnglishEveryTabCalculatesAndTheRestartStaysEnglish) {
 
     // LC circuit: the frequency of 10 uH and 100 pF.
     SelectMode(2);
-    EXPECT_EQ(Text(run.Main, kAction), "Frequency:");
+    EXPECT_EQ(Text(run.Main, kAction), "Calculate frequency");
     Circuit("10", "100");
-    const std::string circuit = Line("3. calculation --------------------") +
+    const std::string circuit = Line("Calculation 3 --------------------") +
                                 Line("Resonant frequency") + Line("  Inductance:  10   \xB5H") +
                                 Line("  Capacitance:  100  pF") + Line("  ") +
                                 Line("  Frequency:  5.0329212  MHz");
@@ -1264,11 +1264,11 @@ TEST_F(Kavrel, InEnglishEveryTabCalculatesAndTheRestartStaysEnglish) {
 
     // The restart is English; Russian again, and the key is gone.
     Start();
-    EXPECT_EQ(Text(run.Main, kAction), "Frequency:");
+    EXPECT_EQ(Text(run.Main, kAction), "Calculate frequency");
     EXPECT_EQ(Text(run.Main, 102), "Results");
     EXPECT_EQ(Text(run.Main, 103), "Choose the circuit calculation");
     MenuCommand(run.Main, kRussian);
-    ASSERT_TRUE(WaitUntil([&] { return Text(run.Main, kAction) == S(2023); }));
+    ASSERT_TRUE(WaitUntil([&] { return Text(run.Main, kAction) == S(2291); }));
     EXPECT_EQ(Text(run.Main, 102), "\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2"); // Результат
     Close(true);
     EXPECT_EQ(ProfileValue(ini, "Data", "Language"), "(missing)");

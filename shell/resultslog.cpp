@@ -34,10 +34,23 @@ void AppendResultHeader() {
     char line[kLineSize];
     char piece[kLineSize];
 
+    // The header is a format with the block's number at "%d": the text
+    // before it, the number, the text after it (Russian puts the number
+    // first, English after the word).
     ++ResultCount;
-    FormatDecimal(ResultCount, line);
-    LoadProgramText(kStrBlockHeader, piece, sizeof piece);
+    char number[kDecimalIntSize];
+    FormatDecimal(ResultCount, number);
+    LoadProgramText(kStrBlockHeaderFormat, piece, sizeof piece);
+    char* place = strstr(piece, "%d");
+    const char* after = "";
+    if (place) {
+        *place = 0;
+        after = place + 2;
+    }
+    line[0] = 0;
     AppendText(line, piece);
+    AppendText(line, number);
+    AppendText(line, after);
     AppendResultLine(line);
 
     if (Data.Page == 0 || Data.Page == 1) {

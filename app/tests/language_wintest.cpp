@@ -214,7 +214,7 @@ TEST_F(LanguageTest, LogKeepsItsBlocksAndNewOnesComeInTheNewLanguage) {
     ASSERT_EQ(all.rfind(russianBlock, 0), 0u);
     std::string englishBlock = all.substr(russianBlock.size());
     EXPECT_FALSE(HasCyrillic(englishBlock)) << englishBlock;
-    EXPECT_EQ(englishBlock.rfind("2. calculation ---", 0), 0u) << englishBlock;
+    EXPECT_EQ(englishBlock.rfind("Calculation 2 ---", 0), 0u) << englishBlock;
     EXPECT_NE(englishBlock.find("  Frequency:  5.03"), std::string::npos) << englishBlock;
 
     // The library's circuit exports answer in Russian whatever the language;

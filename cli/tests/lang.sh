@@ -29,9 +29,9 @@ check precise $'Inductance: 3.673 µH\nPrecise calculation (Nagaoka, Rosa):
   Self-capacitance: 0.39 pF
   Self-resonant frequency: 137.2 MHz
   Wire length: 942.69 mm
-  Wire resistance: 0.083 ohm' --precise --mode 1 --form 112 d=9.5 dw=0.5 l=20 w=30
+  DC resistance of the wire: 0.083 ohm' --precise --mode 1 --form 112 d=9.5 dw=0.5 l=20 w=30
 check refusal 'Invalid input! (dw)' --mode 0 --form 112 Induct=10 d=10
-check no-solution 'No solution: with this pitch the inductance falls as turns are added.' \
+check no-solution 'No solution found: with this pitch the inductance falls as turns are added.' \
     --mode 0 --form 113 Induct=10 d=5 dw=0.2 h=12
 check undefined 'Inductance: undefined' --mode 1 --form 112 d=10 dw=0.5 "w=1$(printf '%0200d' 0)"
 
