@@ -1,5 +1,7 @@
 // kavrel_shots: puts the real Kavrel.exe into the states that the README's
-// screenshots show, driving it from outside like the end-to-end tests, and
+// screenshots show (the three tabs, the dimension dialog, the frequency rows
+// and picture, the pot-core, multilayer and thin-film spiral dialogs, a
+// message box and About), driving it from outside like the end-to-end tests, and
 // hands each state over to scripts/screenshots.sh, which takes the picture.
 //
 //   kavrel_shots.exe HANDSHAKE_FOLDER [LANGUAGE]
@@ -127,6 +129,44 @@ bool TakeFrequency() {
     return WaitUntil([&] { return !IsWindow(picture); });
 }
 
+// Closes a dialog the way its title bar's close button does.
+bool CloseDialog(HWND dialog) {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+// Opens the dimension dialog of `radio` on tab `page` and offers it.
+bool TakeDimensions(int page, int radio, const wchar_t* name) {
+    if (!SelectMode(page))
+        return false;
+    ClickNow(Run.Main, radio);
+    HWND dims = OpenDimensions();
+    return dims && Offer(name, dims) && CloseDialog(dims);
+}
+
+// The other dialogs: the pot core with custom dimensions (its longest row
+// labels and the list of cores), the message box of its OK pressed with the
+// rows empty, the multilayer coil, the thin-film spiral and About.
+bool TakeOtherDialogs() {
+    if (!SelectMode(0))
+        return false;
+    TypeInto(Run.Main, 121, "100");
+    ClickNow(Run.Main, 118);
+    HWND dims = OpenDimensions();
+    if (!dims || !Offer(L"potcore-dialog", dims))
+        return false;
+    Click(dims, 1);
+    HWND box = WaitForMessageBox(Run.Process.dwProcessId);
+    if (!box || !Offer(L"message-box", box) || !PressMessageBoxButton(box, IDOK) ||
+        !CloseDialog(dims))
+        return false;
+    if (!TakeDimensions(0, 115, L"multilayer-dialog") || !TakeDimensions(1, 117, L"spiral-dialog"))
+        return false;
+    MenuCommand(Run.Main, 905);
+    HWND about = WaitForDialog(Run.Process.dwProcessId, Run.Main, Run.Main, 110);
+    return about && Offer(L"about", about) && CloseDialog(about);
+}
+
 bool TakeAll() {
     // Tab 0: a close-wound coil designed for 10 uH.
     TypeInto(Run.Main, 121, "10");
@@ -173,7 +213,7 @@ bool TakeAll() {
         return false;
     if (!Offer(L"main-tab2", Run.Main))
         return false;
-    return TakeFrequency();
+    return TakeFrequency() && TakeOtherDialogs();
 }
 
 } // namespace

@@ -21,8 +21,10 @@ namespace {
 
 // The pictures in the order the driver offers them (scripts/screenshots.sh's
 // SHOTS).
-const wchar_t* const kPictures[] = {L"main-tab0", L"dimension-dialog", L"main-tab1",
-                                    L"main-tab2", L"frequency-dialog", L"frequency-plot"};
+const wchar_t* const kPictures[] = {
+    L"main-tab0",         L"dimension-dialog", L"main-tab1",      L"main-tab2",
+    L"frequency-dialog",  L"frequency-plot",   L"potcore-dialog", L"message-box",
+    L"multilayer-dialog", L"spiral-dialog",    L"about"};
 
 std::string ReadFile(const std::wstring& path) {
     std::ifstream in(path.c_str(), std::ios::binary);

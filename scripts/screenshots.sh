@@ -4,7 +4,10 @@
 # calculation), dimension-dialog.png, and the coil at its working frequency:
 # frequency-dialog.png (the dimension dialog with its frequency rows) and
 # frequency-plot.png (the picture of File > "График на частоте…"), which
-# the help page help/frequency.html shows as help/frequency-plot.png. Builds the Windows program, starts
+# the help page help/frequency.html shows as help/frequency-plot.png; then
+# potcore-dialog.png (custom dimensions), message-box.png (its OK with the
+# rows empty), multilayer-dialog.png, spiral-dialog.png (thin-film spiral 1,
+# second tab) and about.png. Builds the Windows program, starts
 # a virtual display with a Wine desktop of its own (so that windows get their
 # title bars), lets e2e/shots.cpp drive Kavrel.exe from outside into each
 # state and takes each picture of the window with ImageMagick's import.
@@ -58,7 +61,8 @@ if ((dpi != 96)); then
   OUT="$OUT/${dpi}dpi"
   SIZE=1600x1200
 fi
-SHOTS=(main-tab0 dimension-dialog main-tab1 main-tab2 frequency-dialog frequency-plot)
+SHOTS=(main-tab0 dimension-dialog main-tab1 main-tab2 frequency-dialog frequency-plot
+  potcore-dialog message-box multilayer-dialog spiral-dialog about)
 
 # Runs inside the virtual display: the driver in a Wine desktop of the
 # display's size, and one picture per state it offers.

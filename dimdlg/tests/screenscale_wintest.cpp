@@ -608,4 +608,123 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreenScale,
                                                                    : std::string("Russian");
                          });
 
+// ---- English captions: each one's text extent against its control ----
+
+// The English caption of `control` fits the client rectangle of the control
+// in the control's own font: on one line when its extent leaves the room of
+// CaptionRoom, else (a static or a multiline button) wrapped at that room
+// into no more lines than the control's height holds.
+void ExpectEnglishCaptionFits(HWND control) {
+    wchar_t text[256];
+    GetWindowTextW(control, text, 256);
+    std::wstring shown;
+    for (const wchar_t* t = text; *t; ++t) // the mnemonic's & is not drawn
+        if (*t != L'&' || t[1] == L'&')
+            shown += *t;
+    if (shown.empty())
+        return;
+    RECT client;
+    GetClientRect(control, &client);
+    int room = CaptionRoom(control, client.right - client.left);
+    WindowDcGuard dc(control);
+    HFONT font = (HFONT)SendMessageW(control, WM_GETFONT, 0, 0);
+    HGDIOBJ old = font ? SelectObject(dc.dc, font) : nullptr;
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc.dc, shown.c_str(), (int)shown.size(), &extent);
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc.dc, &metrics);
+    RECT wrapped = {0, 0, room, 0};
+    DrawTextW(dc.dc, shown.c_str(), -1, &wrapped, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    if (old)
+        SelectObject(dc.dc, old);
+    LONG style = GetWindowLongW(control, GWL_STYLE);
+    bool wraps = ClassOf(control) == "Static" ||
+                 (ButtonType(control) != BS_GROUPBOX && (style & BS_MULTILINE));
+    int lines = std::max(1, (int)(client.bottom / metrics.tmHeight));
+    if (extent.cx <= room)
+        return;
+    EXPECT_TRUE(wraps && wrapped.right <= room && wrapped.bottom <= lines * metrics.tmHeight)
+        << Name(control) << ": caption " << extent.cx << " wide in room " << room << " of "
+        << client.right << "x" << client.bottom << (wraps ? ", wrapped " : "")
+        << (wraps ? std::to_string(wrapped.bottom) + " high" : "");
+}
+
+void ExpectEnglishCaptionsFit(HWND dialog) {
+    for (HWND c : ChildrenInView(dialog)) {
+        std::string cls = ClassOf(c);
+        LONG style = GetWindowLongW(c, GWL_STYLE);
+        if (cls == "Static" && (style & SS_TYPEMASK) > SS_RIGHT)
+            continue; // frames, pictures, lines
+        if (cls == "Static" || cls == "Button")
+            ExpectEnglishCaptionFits(c);
+    }
+}
+
+// The About dialog's English captions, from inside its modal loop.
+VOID CALLBACK EnglishAboutTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w != MainDialog && GetWindow(w, GW_OWNER) == MainDialog && IsWindowVisible(w) &&
+            GetDlgItem(w, 106) && GetDlgItem(w, 110))
+            gAbout = w;
+    if (!gAbout)
+        return;
+    KillTimer(nullptr, id);
+    ExpectEnglishCaptionsFit(gAbout);
+    gAboutChecked = true;
+    PostMessageW(gAbout, WM_CLOSE, 0, 0);
+}
+
+// The English interface, switched to as the user does.
+class EnglishCaptions : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StartMainDialog();
+        SendMessageW(MainDialog, WM_COMMAND, IDM_LANGUAGE_ENGLISH, 0);
+        ASSERT_EQ(UiLanguage, kLanguageEnglish);
+    }
+    void TearDown() override {
+        if (PreciseCalculation)
+            SendMessageW(MainDialog, WM_COMMAND, IDM_PRECISE, 0);
+    }
+};
+
+// Each circuit calculation's button ("Calculate capacitance" the longest)
+// and the captions of each tab with each of its coil types selected.
+TEST_F(EnglishCaptions, MainDialogWithEveryRadioOfEveryTab) {
+    for (int page = 0; page < 3; ++page) {
+        SelectMode(page);
+        for (int radio = 111; radio <= (page == 2 ? 113 : 119); ++radio) {
+            SCOPED_TRACE("tab " + std::to_string(page) + ", radio " + std::to_string(radio));
+            SelectCoilForm(radio);
+            ExpectEnglishCaptionsFit(MainDialog);
+        }
+    }
+    SelectMode(0);
+}
+
+// Every layout of the dimension dialog, the single-layer coils' with their
+// frequency rows too (File > Precise calculation checked), and the About
+// dialog.
+TEST_F(EnglishCaptions, DimensionDialogsWithTheFrequencyRowsAndAbout) {
+    for (bool precise : {false, true}) {
+        if (precise)
+            SendMessageW(MainDialog, WM_COMMAND, IDM_PRECISE, 0);
+        ASSERT_EQ(PreciseCalculation, precise);
+        for (const Layout& l : kLayouts) {
+            SCOPED_TRACE("mode " + std::to_string(l.page) + ", form " + std::to_string(l.point1) +
+                         ", option " + std::to_string(l.point2) + (precise ? ", precise" : ""));
+            ChooseSelection(l.page, l.point1, l.point2, nullptr);
+            DialogRun run =
+                RunDimensionDialog({[](HWND dialog) { ExpectEnglishCaptionsFit(dialog); }});
+            EXPECT_TRUE(run.opened);
+        }
+    }
+    gAbout = nullptr;
+    gAboutChecked = false;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, EnglishAboutTimer);
+    SendMessageW(MainDialog, WM_COMMAND, 905, 0);
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(gAboutChecked);
+}
+
 } // namespace

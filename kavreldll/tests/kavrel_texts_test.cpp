@@ -113,7 +113,14 @@ TEST(BuiltinStrings, BothLanguagesShareTheirComposition) {
         std::string en = BuiltinStringIn(kLanguageEnglish, id);
         EXPECT_EQ(ru.find_first_not_of(' '), en.find_first_not_of(' '));
         EXPECT_EQ(ru.size() - ru.find_last_not_of(' '), en.size() - en.find_last_not_of(' '));
-        EXPECT_EQ(ru[ru.find_last_not_of(' ')] == ':', en[en.find_last_not_of(' ')] == ':');
+        // The circuit buttons' captions are shown alone, never joined into a
+        // line: the Russian keeps its old caption (the quantity and a colon),
+        // the English says what the button calculates.
+        bool button = id == kStrCalcFrequencyButton || id == kStrCalcCapacityButton ||
+                      id == kStrCalcInductanceButton;
+        if (!button) {
+            EXPECT_EQ(ru[ru.find_last_not_of(' ')] == ':', en[en.find_last_not_of(' ')] == ':');
+        }
         EXPECT_EQ(count(ru, "&"), count(en, "&"));
         EXPECT_EQ(count(ru, "%"), count(en, "%"));
     }
