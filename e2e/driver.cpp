@@ -2,9 +2,11 @@
 // process start and stop, window search, user actions as window messages and
 // reading back what the windows show. See driver.h.
 #include "e2e/driver.h"
+#include "e2e/jobtie.h"
 
 #include <commctrl.h>
 
+#include <stdint.h>
 #include <string.h>
 
 #include <set>
@@ -233,10 +235,18 @@ bool StartProgram(KavrelRun* run, const std::wstring& currentDirectory) {
     startup.cb = sizeof startup;
     run->Process = PROCESS_INFORMATION();
     run->Main = nullptr;
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        currentDirectory.c_str(), &startup, &run->Process))
+    // Suspended until it is tied to the test (e2e/jobtie.h): a test that
+    // dies ends the program with it.
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, currentDirectory.c_str(), &startup, &run->Process))
         return false;
-    WaitForInputIdle(run->Process.hProcess, 10000);
+    bool tied = TieStarted(run->Process.hProcess);
+    ResumeThread(run->Process.hThread);
+    if (!tied) {
+        StopKavrel(run);
+        return false;
+    }
+    WaitForInputIdle(run->Process.hProcess, kWaitMs);
     return true;
 }
 
@@ -270,7 +280,7 @@ void StopKavrel(KavrelRun* run) {
         return;
     if (WaitForSingleObject(run->Process.hProcess, 0) != WAIT_OBJECT_0) {
         TerminateProcess(run->Process.hProcess, 99);
-        WaitForSingleObject(run->Process.hProcess, 10000);
+        WaitForSingleObject(run->Process.hProcess, kWaitMs);
     }
     CloseHandle(run->Process.hThread);
     CloseHandle(run->Process.hProcess);
@@ -557,6 +567,79 @@ std::string DescribeWindows() {
     std::string list = "windows:\n";
     EnumWindows(DescribeWindow, reinterpret_cast<LPARAM>(&list));
     return list;
+}
+
+bool WindowPainting(const KavrelRun& run, HWND window, int* width, int* height,
+                    std::vector<DWORD>* pixels) {
+    RECT client = {};
+    if (!GetClientRect(window, &client) || client.right <= 0 || client.bottom <= 0)
+        return false;
+    // The memory the probe writes into, named after the program's process.
+    wchar_t name[64];
+    wsprintfW(name, L"KavrelE2EPainting-%lu", run.Process.dwProcessId);
+    DWORD size = 8 + static_cast<DWORD>(client.right) * client.bottom * 4;
+    HANDLE mapping =
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name);
+    if (!mapping)
+        return false;
+    // Loads the probe into the program (a thread there running LoadLibraryW,
+    // which lies at the same address in every process; its exit code is the
+    // 32-bit module handle), then runs its CopyWindowPainting there.
+    std::wstring path = BuildFolder() + L"KavrelE2EPainting.dll";
+    HMODULE local = LoadLibraryW(path.c_str());
+    HANDLE process = run.Process.hProcess;
+    SIZE_T pathBytes = (path.size() + 1) * sizeof(wchar_t);
+    void* remotePath =
+        VirtualAllocEx(process, nullptr, pathBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    // A routine at `address` in the program, run there on a thread of its
+    // own; true with its exit code once it has ended.
+    auto runThere = [&](void* address, void* parameter, DWORD* code) {
+        HANDLE thread = CreateRemoteThread(process, nullptr, 0,
+                                           reinterpret_cast<LPTHREAD_START_ROUTINE>(address),
+                                           parameter, 0, nullptr);
+        if (!thread)
+            return false;
+        bool ended = WaitForSingleObject(thread, kWaitMs) == WAIT_OBJECT_0 &&
+                     GetExitCodeThread(thread, code);
+        CloseHandle(thread);
+        return ended;
+    };
+    bool read = false;
+    DWORD module = 0, copied = 1;
+    HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    void* loadLibrary = reinterpret_cast<void*>(GetProcAddress(kernel, "LoadLibraryW"));
+    void* freeLibrary = reinterpret_cast<void*>(GetProcAddress(kernel, "FreeLibrary"));
+    void* copy =
+        local ? reinterpret_cast<void*>(GetProcAddress(local, "CopyWindowPainting")) : nullptr;
+    if (local && copy && remotePath &&
+        WriteProcessMemory(process, remotePath, path.c_str(), pathBytes, nullptr) &&
+        runThere(loadLibrary, remotePath, &module) && module) {
+        char* there = reinterpret_cast<char*>(static_cast<uintptr_t>(module)) +
+                      (reinterpret_cast<char*>(copy) - reinterpret_cast<char*>(local));
+        read = runThere(there, window, &copied) && copied == 0;
+        DWORD freed = 0;
+        runThere(freeLibrary, reinterpret_cast<void*>(static_cast<uintptr_t>(module)), &freed);
+    }
+    if (read) {
+        const int32_t* shared =
+            static_cast<const int32_t*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+        read = shared != nullptr;
+        if (read) {
+            *width = shared[0];
+            *height = shared[1];
+            const DWORD* bits = reinterpret_cast<const DWORD*>(shared + 2);
+            pixels->assign(bits, bits + static_cast<size_t>(shared[0]) * shared[1]);
+            for (DWORD& b : *pixels)
+                b &= 0xFFFFFF;
+            UnmapViewOfFile(shared);
+        }
+    }
+    if (remotePath)
+        VirtualFreeEx(process, remotePath, 0, MEM_RELEASE);
+    if (local)
+        FreeLibrary(local);
+    CloseHandle(mapping);
+    return read;
 }
 
 RECT WindowRect(HWND window) {

@@ -14,8 +14,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e {
+
+// How long a wait gives the program by default: it only bounds a wait for a
+// state that never comes, so it is wide enough for a machine under load.
+const int kWaitMs = 30000;
 
 // One run of the program: its folder, its process and its main window.
 struct KavrelRun {
@@ -42,14 +47,14 @@ bool StartProgram(KavrelRun* run, const std::wstring& currentDirectory);
 // StartProgram, then waits (up to timeoutMs) for the main window: the
 // program's top-level dialog captioned "Kavrel" that holds the results log,
 // with the keyboard focus set (the start-up has ended).
-bool StartKavrel(KavrelRun* run, const std::wstring& currentDirectory, int timeoutMs = 20000);
+bool StartKavrel(KavrelRun* run, const std::wstring& currentDirectory, int timeoutMs = 2 * kWaitMs);
 // Waits up to timeoutMs for the process to end; true with its exit code.
-bool WaitForExit(KavrelRun* run, DWORD* exitCode, int timeoutMs = 10000);
+bool WaitForExit(KavrelRun* run, DWORD* exitCode, int timeoutMs = kWaitMs);
 // Ends the process if it still runs and closes its handles.
 void StopKavrel(KavrelRun* run);
 
 // Polls `done` every 20 ms until it is true or timeoutMs has passed.
-template <class Predicate> bool WaitUntil(Predicate done, int timeoutMs = 10000) {
+template <class Predicate> bool WaitUntil(Predicate done, int timeoutMs = kWaitMs) {
     DWORD start = GetTickCount();
     for (;;) {
         if (done())
@@ -65,7 +70,7 @@ template <class Predicate> bool WaitUntil(Predicate done, int timeoutMs = 10000)
 // with id `childId` (0: any). Null when there is none now.
 HWND FindDialog(DWORD processId, HWND except, HWND owner, int childId);
 // The same, polled for up to timeoutMs.
-HWND WaitForDialog(DWORD processId, HWND except, HWND owner, int childId, int timeoutMs = 10000);
+HWND WaitForDialog(DWORD processId, HWND except, HWND owner, int childId, int timeoutMs = kWaitMs);
 
 // A visible top-level window of the process with the given class (for
 // instance "#32768", a popup menu), or null.
@@ -74,14 +79,14 @@ HWND FindTopLevel(DWORD processId, const wchar_t* className);
 // A message box: a top-level dialog of the process with a static text and
 // at least one push button, and without a results log or dimension rows.
 HWND FindMessageBox(DWORD processId);
-HWND WaitForMessageBox(DWORD processId, int timeoutMs = 10000);
+HWND WaitForMessageBox(DWORD processId, int timeoutMs = kWaitMs);
 // The text of a message box (its static text, CP1251).
 std::string MessageBoxText(HWND box);
 // True when the box shows an icon (the error sign of a refused input).
 bool MessageBoxHasIcon(HWND box);
 // Presses the box's button `id` (IDOK...) as a click does and waits up to
 // timeoutMs for the box to go.
-bool PressMessageBoxButton(HWND box, int id, int timeoutMs = 10000);
+bool PressMessageBoxButton(HWND box, int id, int timeoutMs = kWaitMs);
 
 // The whole text of a window (WM_GETTEXT, converted to CP1251). Empty when
 // the window does not answer within a few seconds.
@@ -144,6 +149,13 @@ std::string ProfileValue(const std::wstring& path, const char* section, const ch
 // The visible top-level windows of the desktop, one per line (process,
 // class, title), for failure messages.
 std::string DescribeWindows();
+
+// What a window of the program has painted in its client area, read inside
+// the program's process (e2e/painting_probe.cpp, loaded into it for this),
+// not from the shared screen: its size and its pixels, top row first, as
+// 0x00RRGGBB. False when it could not be read.
+bool WindowPainting(const KavrelRun& run, HWND window, int* width, int* height,
+                    std::vector<DWORD>* pixels);
 
 // Screen position and size of a window (its outer rectangle).
 RECT WindowRect(HWND window);

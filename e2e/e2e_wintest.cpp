@@ -19,6 +19,7 @@
 // round turn of 1 mm wire has 0.31 uH at 99.99 mm (stepped by 0.01 mm from
 // 0.0002 pi D (ln(8 D / dw) - 1.75)), shown as 100.
 #include "e2e/driver.h"
+#include "e2e/jobtie.h"
 
 #include "winbase/uitext.h"
 
@@ -59,7 +60,11 @@ class Kavrel : public ::testing::Test {
     KavrelRun run = {};
     std::wstring elsewhere; // the current directory the program starts in
 
-    void SetUp() override { Prepare(true); }
+    // The program, and whatever it starts, ends with the test (e2e/jobtie.h).
+    void SetUp() override {
+        ASSERT_TRUE(TieToThisTest());
+        Prepare(true);
+    }
 
     void Prepare(bool withLibrary, bool asciiName = false) {
         run.Folder = MakeRunFolder(withLibrary, asciiName);
@@ -101,7 +106,7 @@ class Kavrel : public ::testing::Test {
         else
             PostMessageW(run.Main, WM_CLOSE, 0, 0);
         DWORD code = 99;
-        ASSERT_TRUE(WaitForExit(&run, &code, 20000)) << "the program did not end";
+        ASSERT_TRUE(WaitForExit(&run, &code, 2 * kWaitMs)) << "the program did not end";
         EXPECT_EQ(code, 0u);
         StopKavrel(&run);
     }
@@ -440,7 +445,7 @@ TEST_F(Kavrel, SavedResultsFileHoldsTheLogsBytes) {
             viewer = FindWindowW(L"Notepad", nullptr);
             return viewer && Text(viewer).find("results") != std::string::npos;
         },
-        20000))
+        2 * kWaitMs))
         << "no viewer showing results.txt\n"
         << DescribeWindows();
     if (viewer)
@@ -787,8 +792,8 @@ TEST_F(Kavrel, TwoCopiesClosingTogetherLeaveOneCopysSettings) {
         PostMessageW(run.Main, WM_CLOSE, 0, 0);
         PostMessageW(other.Main, WM_CLOSE, 0, 0);
         DWORD code = 99, otherCode = 99;
-        EXPECT_TRUE(WaitForExit(&run, &code, 20000)) << "the first copy did not end";
-        EXPECT_TRUE(WaitForExit(&other, &otherCode, 20000)) << "the second copy did not end";
+        EXPECT_TRUE(WaitForExit(&run, &code, 2 * kWaitMs)) << "the first copy did not end";
+        EXPECT_TRUE(WaitForExit(&other, &otherCode, 2 * kWaitMs)) << "the second copy did not end";
         StopKavrel(&other);
         StopKavrel(&run);
         EXPECT_EQ(code, 0u);
@@ -839,7 +844,7 @@ TEST_F(Kavrel, EndOfSessionWritesTheSettingsAndClosesHelp) {
     SendMessageTimeoutW(run.Main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
                         &ignored);
     DWORD code = 99;
-    ASSERT_TRUE(WaitForExit(&run, &code, 20000)) << "the program did not end";
+    ASSERT_TRUE(WaitForExit(&run, &code, 2 * kWaitMs)) << "the program did not end";
     EXPECT_EQ(code, 0u);
     const std::wstring ini = run.Folder + L"kavrel.ini";
     EXPECT_EQ(ProfileValue(ini, "Data", "Page"), "00000002");
@@ -882,7 +887,7 @@ TEST_F(Kavrel, UnwritableSettingsAreReportedOnceAtExit) {
         EXPECT_NE(MessageBoxText(box).find(name), std::string::npos) << MessageBoxText(box);
         ASSERT_TRUE(PressMessageBoxButton(box, IDOK));
         DWORD code = 99;
-        ASSERT_TRUE(WaitForExit(&run, &code, 20000)) << "the program did not end";
+        ASSERT_TRUE(WaitForExit(&run, &code, 2 * kWaitMs)) << "the program did not end";
         EXPECT_EQ(code, 0u);
         StopKavrel(&run);
         if (kind == 0) {
@@ -977,41 +982,6 @@ TEST_F(Kavrel, PreciseItemSurvivesARestartAndLeavesNoKeyWhenUnchecked) {
     EXPECT_EQ(after, reference);
 }
 
-// The screen's pixels of a window's client area, as 0x00RRGGBB.
-std::vector<DWORD> ScreenPixels(HWND window, int* width, int* height) {
-    RECT client;
-    GetClientRect(window, &client);
-    POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
-    *width = client.right;
-    *height = client.bottom;
-    std::vector<DWORD> bits((size_t)client.right * client.bottom);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = client.right;
-    bi.bmiHeader.biHeight = -client.bottom;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* data = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &data, nullptr, 0);
-    if (bitmap && data) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-        GdiFlush();
-        memcpy(bits.data(), data, bits.size() * sizeof(DWORD));
-        SelectObject(memory, old);
-    }
-    if (bitmap)
-        DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    for (DWORD& b : bits)
-        b &= 0xFFFFFF;
-    return bits;
-}
-
 // The clipboard's picture as a device-independent bitmap (the system makes
 // CF_DIB of a CF_BITMAP): its size and its pixels as 0x00RRGGBB.
 bool ClipboardPicture(int* width, int* height, std::vector<DWORD>* bits) {
@@ -1056,7 +1026,7 @@ size_t CountColour(const std::vector<DWORD>& bits, DWORD rgb) {
 // frequency-model.md's 40-digit figures, rounded as the block shows them)
 // logs its frequency block after the precise block; File > "График на
 // частоте…" opens the picture, which draws both curves (blue Q, red L_eff)
-// on the screen, puts its bitmap on the clipboard with Ctrl+C and closes
+// in its window, puts its bitmap on the clipboard with Ctrl+C and closes
 // with Esc. A copper diameter below the wire's changes the block. Closed,
 // kavrel.ini holds [Variables] WorkFreq and CopperD; the next start shows
 // them; emptied, or with the item unchecked, the file loses both keys and is
@@ -1121,11 +1091,13 @@ TEST_F(Kavrel, TheCoilAtFrequencyLogsItsBlockDrawsAndCopiesItsPicture) {
     EXPECT_EQ(GetWindow(picture, GW_OWNER), run.Main);
     int width = 0, height = 0;
     std::vector<DWORD> pixels;
+    // What the window has painted, read in the program's own process: the
+    // shared screen may show another window there, or not yet the picture.
     EXPECT_TRUE(WaitUntil([&] {
-        pixels = ScreenPixels(picture, &width, &height);
-        return CountColour(pixels, kQPixel) > (size_t)width / 2 &&
+        return WindowPainting(run, picture, &width, &height, &pixels) &&
+               CountColour(pixels, kQPixel) > (size_t)width / 2 &&
                CountColour(pixels, kLPixel) > (size_t)width / 2;
-    })) << "the curves are not on the screen: "
+    })) << "the curves are not in the window's painting: "
         << CountColour(pixels, kQPixel) << " Q and " << CountColour(pixels, kLPixel)
         << " L pixels in " << width << "x" << height;
 

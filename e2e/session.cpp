@@ -158,7 +158,7 @@ int main() {
     bool ok = Session(rounds);
     PostMessageW(Run.Main, WM_CLOSE, 0, 0);
     DWORD code = 1;
-    if (!WaitForExit(&Run, &code, 20000))
+    if (!WaitForExit(&Run, &code, 2 * kWaitMs))
         ok = false;
     StopKavrel(&Run);
     std::string ini;

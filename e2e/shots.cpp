@@ -247,7 +247,7 @@ int main() {
         fprintf(stderr, "kavrel_shots: the program did not reach a pictured state\n");
     PostMessageW(Run.Main, WM_CLOSE, 0, 0);
     DWORD code = 1;
-    if (!WaitForExit(&Run, &code, 20000))
+    if (!WaitForExit(&Run, &code, 2 * kWaitMs))
         ok = false;
     StopKavrel(&Run);
     RemoveRunFolder(Run.Folder);

@@ -5,6 +5,7 @@
 // the program must have started with that language's key in the settings
 // file of its folder; without one, with no settings file at all.
 #include "e2e/driver.h"
+#include "e2e/jobtie.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,13 @@ bool StartDriver(const std::wstring& handshake, const std::wstring& arguments,
     commandLine.push_back(0);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          BuildFolder().c_str(), &startup, process) != 0;
+    // Suspended until it is tied to the test (e2e/jobtie.h).
+    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, BuildFolder().c_str(), &startup, process))
+        return false;
+    bool tied = TieStarted(process->hProcess);
+    ResumeThread(process->hThread);
+    return tied;
 }
 
 DWORD WaitForDriver(PROCESS_INFORMATION* process, int timeoutMs) {
@@ -124,7 +130,7 @@ TEST(ShotsDriver, RefusesALanguageThatIsNotEightHexDigits) {
         ASSERT_FALSE(handshake.empty());
         PROCESS_INFORMATION process = {};
         ASSERT_TRUE(StartDriver(handshake, arguments, &process));
-        EXPECT_EQ(WaitForDriver(&process, 20000), 2u);
+        EXPECT_EQ(WaitForDriver(&process, 2 * kWaitMs), 2u);
         EXPECT_FALSE(FileExists(handshake + L"settings-at-start.ini"));
         RemoveRunFolder(handshake);
     }

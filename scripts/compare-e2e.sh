@@ -22,7 +22,8 @@ work=$(mktemp -d)
 record() { # label, program folder
   local dir="$work/$1"
   mkdir -p "$dir"
-  cp "$2"/Kavrel.exe "$2"/Kavrel.dll "$2"/Kavrel.chm "$WIN_BUILD/bin/e2e_wintest.exe" "$dir/"
+  cp "$2"/Kavrel.exe "$2"/Kavrel.dll "$2"/Kavrel.chm "$WIN_BUILD/bin/e2e_wintest.exe" \
+     "$WIN_BUILD/bin/KavrelE2EPainting.dll" "$dir/"
   # Wine's Z: drive is the root; no wine command may start the wineserver
   # before xvfb-run has given it a display.
   local windows_path="Z:${dir//\//\\}\\record.txt"

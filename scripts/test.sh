@@ -52,7 +52,23 @@ echo "== windows tests (Wine, virtual display)"
 command -v wine >/dev/null || { echo "wine is missing: the Windows-side tests cannot run" >&2; exit 1; }
 ensure_test_prefix
 ensure_scaled_test_prefixes
-run_ctest windows "$WIN_BUILD" xvfb-run -a -s "-screen 0 1280x1024x24"
+# One Wine session for the whole run in each prefix without a virtual
+# desktop: every test program under Wine is a process of its own, and each
+# that finds no session left running boots one anew, which costs more than
+# many a test and grows with the machine's load. The sessions are booted
+# in the virtual display, once, before the tests start, and ended below
+# (the prefixes with a virtual desktop keep theirs only while their tests
+# run: their desktop covers the display). The session's processes get none
+# of the run's output pipes, which they would hold open past its end.
+export KAVREL_WARM_PREFIXES="$TEST_WINEPREFIX:$(scaled_test_prefix 120):$(scaled_test_prefix 144)"
+# shellcheck disable=SC2016
+run_ctest windows "$WIN_BUILD" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  IFS=: read -ra prefixes <<<"$KAVREL_WARM_PREFIXES"
+  for prefix in "${prefixes[@]}"; do
+    WINEPREFIX="$prefix" wineserver -p </dev/null >/dev/null 2>&1
+    WINEPREFIX="$prefix" wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+  done
+  exec "$@"' warm
 WINEPREFIX="$TEST_WINEPREFIX" wineserver -k 2>/dev/null || true
 for dpi in "${SCALED_TEST_DPIS[@]}"; do
   WINEPREFIX="$(scaled_test_prefix "$dpi")" wineserver -k 2>/dev/null || true

@@ -161,7 +161,7 @@ TEST_F(HelpTest, ContentsUnderWineHandsThePagesToTheBrowser) {
 
     StartModalScript(dialog, {});
     SendMessageW(dialog, WM_COMMAND, 904, 0);
-    bool opened = PumpUntil([&] { return ReadFileBytes(record) != "<missing>"; }, 20000);
+    bool opened = PumpUntil([&] { return ReadFileBytes(record) != "<missing>"; }, 60000);
     StopModalScript();
 
     if (hadList)
@@ -189,7 +189,7 @@ TEST_F(HelpTest, HelpFileOpensOnceAndItsViewerClosesWithTheDialog) {
     GetTempPathW(MAX_PATH, temp);
     SetCurrentDirectoryW(temp);
     EXPECT_TRUE(ShowHelp(dialog, false));
-    bool opened = PumpUntil([] { return HelpWindows().size() == 1; }, 15000);
+    bool opened = PumpUntil([] { return HelpWindows().size() == 1; }, 60000);
     SetCurrentDirectoryW(saved);
     ASSERT_TRUE(opened) << "the help viewer did not open";
     EXPECT_EQ(ViewerProcesses(), 1);
@@ -199,7 +199,7 @@ TEST_F(HelpTest, HelpFileOpensOnceAndItsViewerClosesWithTheDialog) {
     EXPECT_EQ(HelpWindows().size(), 1u);
 
     SendMessageW(dialog, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(PumpUntil([] { return HelpWindows().empty(); }, 10000));
+    EXPECT_TRUE(PumpUntil([] { return HelpWindows().empty(); }, 30000));
 }
 
 TEST_F(HelpTest, AnOpenViewerIsRestoredAndBroughtToTheFront) {

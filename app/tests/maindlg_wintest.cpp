@@ -13,10 +13,12 @@
 #include "controls/numfilter.h"
 #include "resources/resource.h"
 #include "winbase/subclass.h"
+#include "e2e/painting.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace mainwin;
 
@@ -259,27 +261,31 @@ TEST_F(MainDialogTest, TabCaptionsAreDrawnWithTheSelectedOneRaised) {
 }
 
 TEST_F(MainDialogTest, PaintDrawsTheEtchedGroove) {
-    // Paint into the screen and read back the frame where nothing covers it:
-    // the left edge of the client area, below the tab control.
+    // The dialog's own painting, copied into a memory bitmap (not read from
+    // the shared screen), of the left edge of the client area below the tab
+    // control; topmost, so that no window of this process clips it.
     SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     InvalidateRect(dialog, nullptr, TRUE);
     UpdateWindow(dialog);
     Pump();
-    RECT client;
-    GetClientRect(dialog, &client);
-    HDC dc = GetDC(dialog);
-    int y = (client.bottom - 26) / 2; // halfway down the left edges
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;
+    ASSERT_TRUE(e2e::OwnPainting(dialog, &width, &height, &pixels));
+    auto at = [&](int x, int y) {
+        DWORD p = pixels[(size_t)y * width + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    };
+    int y = (height - 26) / 2; // halfway down the left edges
     COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
     // Outline 1: left edge x = 2 and 1 in shadow; outline 2: x = 4 and 3 in highlight.
-    EXPECT_EQ(GetPixel(dc, 1, y), shadow);
-    EXPECT_EQ(GetPixel(dc, 2, y), shadow);
-    EXPECT_EQ(GetPixel(dc, 3, y), highlight);
-    EXPECT_EQ(GetPixel(dc, 4, y), highlight);
+    EXPECT_EQ(at(1, y), shadow);
+    EXPECT_EQ(at(2, y), shadow);
+    EXPECT_EQ(at(3, y), highlight);
+    EXPECT_EQ(at(4, y), highlight);
     // Bottom edges: outline 1 at bottom - 24 and - 23 in highlight.
-    EXPECT_EQ(GetPixel(dc, client.right / 2, client.bottom - 24), highlight);
-    EXPECT_EQ(GetPixel(dc, client.right / 2, client.bottom - 23), highlight);
-    EXPECT_EQ(GetPixel(dc, client.right / 2, client.bottom - 26), shadow);
-    ReleaseDC(dialog, dc);
+    EXPECT_EQ(at(width / 2, height - 24), highlight);
+    EXPECT_EQ(at(width / 2, height - 23), highlight);
+    EXPECT_EQ(at(width / 2, height - 26), shadow);
     SetWindowPos(dialog, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

@@ -45,7 +45,7 @@ bool FocusedWithAllSelected(HWND control);
 // `timeoutMs` and then tries to end whatever is open. Returns the ticks run
 // until tick said done (0 when it never did).
 int WhileTicking(const std::function<void()>& action, const std::function<bool()>& tick,
-                 int timeoutMs = 5000);
+                 int timeoutMs = 30000);
 // The visible top-level dialog of this thread other than `except` (a message
 // box), or null.
 HWND FindThreadDialog(HWND except);

@@ -244,7 +244,7 @@ TEST_F(ResultsFile, ViewOpensTheChosenFileWithItsProgramInTheProgramDirectory) {
     EXPECT_EQ(std::wstring(ResultsFileName), path);
     std::string ran = "<missing>";
     // Wait until the command has written its whole line.
-    for (int i = 0; i < 200 && (ran.empty() || ran.back() != '\n'); i++) {
+    for (int i = 0; i < 1200 && (ran.empty() || ran.back() != '\n'); i++) {
         Sleep(50);
         ran = ReadFileBytes(path + L".cwd");
     }

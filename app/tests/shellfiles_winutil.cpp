@@ -89,7 +89,7 @@ void CALLBACK ScriptTick(HWND, UINT, UINT_PTR, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), FindModalWindow, (LPARAM)&search);
     if (!search.found)
         return;
-    if (ScriptNext < ScriptSteps.size() && GetTickCount() - ScriptStarted < 10000) {
+    if (ScriptNext < ScriptSteps.size() && GetTickCount() - ScriptStarted < 60000) {
         ScriptCurrent = search.found;
         ScriptSteps[ScriptNext++](search.found);
         return;

@@ -57,6 +57,17 @@ inputs=("Induct=10 d=20 dw=0.5 h=1 l=20 w=30 b=2 dk=8 n=6"
     "Induct=10 d=10 dw=1 h=0.5 dk=12"
     "Induct=31415926535897932384626 d=0.000000001 dw=0.000000001 h=1 l=1 w=1 b=1 dk=0.1 n=1"
     "d=10")
+# The native run goes through every calculation. The Windows build prints
+# the same lines from the same engine and texts; what differs there is the
+# console output, the code pages and the decoding of the arguments, which
+# the hand-worked lines above and one calculation of each selection, plain
+# and precise, cover: each call under Wine is a process of its own, and
+# three per calculation over the whole table would make the run long.
+wanted=450
+if [ "${calc[0]}" = wine ]; then
+    inputs=("${inputs[0]}")
+    wanted=100
+fi
 cyrillic=$'[\xd0\xd1][\x80-\xbf]'
 n=0
 for selection in "${selections[@]}"; do
@@ -78,6 +89,6 @@ for selection in "${selections[@]}"; do
         fi
     done
 done
-[ "$n" -gt 450 ] || fail "only $n runs"
+[ "$n" -gt "$wanted" ] || fail "only $n runs"
 echo "$n calculations in each of --lang en, --lang ru and the default, $fails failed"
 [ "$fails" = 0 ]

@@ -395,7 +395,7 @@ TEST_F(CustomDrawTest, MouseLeavingTheButtonEndsTheHotState) {
     MoveOver(0);
     ASSERT_EQ(HotControl, button[0]);
     SetCursorPos(r.right + 150, r.bottom + 150);
-    for (int i = 0; i < 300 && HotControl; i++) {
+    for (int i = 0; i < 3000 && HotControl; i++) {
         Pump();
         Sleep(10);
     }
