@@ -20,6 +20,8 @@
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
 #include "dimdlg/frequencyrows.h"
+#include "dimdlg/ringrows.h"
+#include "dimdlg/wirepicker.h"
 #include "shell/records.h"
 #include "shell/resourcetext.h"
 #include "winbase/uitext.h"
@@ -248,6 +250,7 @@ void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
 void OnOptionClicked(HWND dialog, int option) {
     ShowOptionView(dialog, option);
     Data.Point2 = option;
+    PlaceWirePicker(dialog);
     FocusEdit(dialog, 103);
 }
 
@@ -319,6 +322,8 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     ShowRows(dialog, form);
     ApplyOptionsAtOpening(dialog, form);
     AddFrequencyRows(dialog);
+    AddWirePicker(dialog);
+    AddRingRows(dialog);
     DecorateOkButton(dialog);
 }
 
@@ -333,6 +338,8 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
         return;
     }
     // IDCANCEL (Escape) is deliberately not handled: it does nothing.
+    if (OnWirePickerCommand(dialog, wParam) || OnRingCommand(dialog, wParam, lParam))
+        return;
     const CoilForm* form = CurrentForm();
     int id = (int)wParam;
     if (form && id >= kFirstOptionRadio && id < kFirstOptionRadio + form->optionCount)
@@ -343,6 +350,10 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+void ShowDimensionOption(HWND dialog, int option) {
+    ShowOptionView(dialog, option);
+}
 
 void FillDimensionControlTable(HWND dialog) {
     for (int i = 0; i < kDimensionControlCount; i++) {

@@ -249,6 +249,23 @@ void PlacePickerButton(HWND dialog, int id, int row) {
     ShowWindow(button, SW_SHOW);
 }
 
+void PlacePickerButtonInUnit(HWND dialog, int id, int row) {
+    HWND button = GetDlgItem(dialog, id);
+    if (!button)
+        return;
+    if (!row) {
+        ShowWindow(button, SW_HIDE);
+        return;
+    }
+    HWND edit = GetDlgItem(dialog, EditOfRow(row));
+    const RECT e = ClientRectOf(dialog, edit);
+    const RECT unit = ClientRectOf(dialog, GetDlgItem(dialog, EditOfRow(row) + 1));
+    const int gap = DluToPixelsX(dialog, kLabelGapDlu) - DluToPixelsX(dialog, 0);
+    const int width = DluToPixelsX(dialog, kButtonWidthDlu) - DluToPixelsX(dialog, 0);
+    SetWindowPos(button, edit, unit.left + gap, e.top, width, e.bottom - e.top, SWP_NOACTIVATE);
+    ShowWindow(button, SW_SHOW);
+}
+
 void AddWirePicker(HWND dialog) {
     if (AddPickerButton(dialog, kWireButton))
         PlaceWirePicker(dialog);

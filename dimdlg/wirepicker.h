@@ -35,6 +35,9 @@ HMENU BuildWireMenu();
 // label its width back.
 HWND AddPickerButton(HWND dialog, int id);
 void PlacePickerButton(HWND dialog, int id, int row);
+// The same in the unit column of `row` (1..6), for a row whose unit label
+// is hidden: the template leaves that room free.
+void PlacePickerButtonInUnit(HWND dialog, int id, int row);
 // Handles the button's click and the menu's commands; true when `wParam`
 // was one of them.
 bool OnWirePickerCommand(HWND dialog, WPARAM wParam);
