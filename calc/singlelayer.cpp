@@ -4,6 +4,7 @@
 // diameter for a former that is a regular polygon. One routine computes the
 // inductance of a given coil; three search for the winding of a wanted one.
 #include "calc/singlelayer.h"
+#include "calc/wirecalc.h"
 
 #include "calc/resultline.h"
 #include "calc/search.h"
@@ -152,7 +153,8 @@ static void RunCloseWoundWire(int stepwise) {
     }
     if (SettleOutput(&Variables.dw, kStrWire))
         AppendValueLine(kStrWire, Variables.dw, 2, kStrMm);
-    SettleOutput(&Variables.w, kStrTurns);
+    if (SettleOutput(&Variables.w, kStrTurns))
+        AppendNearestWires(Variables.dw, Variables.d, Variables.Induct);
 }
 
 void CalcCloseWoundWire(EngineDialog) {

@@ -152,7 +152,8 @@ void ShowRows(HWND dialog, const CoilForm* form) {
             Label(dialog, LabelId(row), r.labelId);
         ShowField(dialog, EditId(row), r.field);
     }
-    if (form->groupTexts[0]) {
+    // The ferrite ring's options are chosen with its own button (ringrows.h).
+    if (form->groupTexts[0] && !IsRingDialog()) {
         static const int kGroupIds[4] = {122, 123, 124, 125};
         for (int i = 0; i < 4; i++) {
             if (!form->groupTexts[i])
@@ -216,6 +217,15 @@ void ApplyCore(HWND dialog, const CoreOption* core) {
 void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
     if (!form)
         return;
+    if (IsRingDialog()) {
+        // Own dimensions keep the rows of the form's opening; another
+        // option shows its own.
+        if (Data.Point2 < 0 || Data.Point2 >= form->optionCount)
+            Data.Point2 = 0;
+        if (Data.Point2 != 0)
+            ShowOptionView(dialog, Data.Point2);
+        return;
+    }
     if (form->optionCount) {
         // Only an edited settings file gives an option the form does not
         // have; the dialog then opens with the form's first option.
@@ -342,7 +352,8 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
         return;
     const CoilForm* form = CurrentForm();
     int id = (int)wParam;
-    if (form && id >= kFirstOptionRadio && id < kFirstOptionRadio + form->optionCount)
+    if (form && !IsRingDialog() && id >= kFirstOptionRadio &&
+        id < kFirstOptionRadio + form->optionCount)
         OnOptionClicked(dialog, id - kFirstOptionRadio);
     else if (const CoreOption* core = FindCoreOption(form, id))
         OnCoreClicked(dialog, core);

@@ -20,9 +20,6 @@
 #include "winbase/uitext.h"
 #include "winbase/windowhelpers.h"
 
-const RingSize* ChosenRing = nullptr;
-const RingMaterial* ChosenMaterial = nullptr;
-
 namespace {
 
 // Row 1 of the template, whose columns and styles the list rows take.
@@ -36,18 +33,11 @@ int gGrown = 0;
 const int kOptionNames[kRingOptionCount] = {kStrOwnDimensions, kStrRingStandard, kStrRingByAl,
                                             kStrRingMeasured};
 
-// Own dimensions and the standard ring take the same calculation (the ring
-// only fills the rows); the further options are the catalogue's entries of
-// the form that follow them.
+// The options of the form, as the catalogue gives them.
 int OptionCount() {
-    int count = kRingStandard + 1;
-    while (count < kRingOptionCount) {
-        const CalcEntry* e = FindCalcEntry(Data.Page, Data.Point1, count);
-        if (!e || e->point2 != count)
-            break;
-        count++;
-    }
-    return count;
+    const CoilForm* form = FindCoilForm(Data.Page, Data.Point1);
+    const int count = form ? form->optionCount : 0;
+    return count < kRingOptionCount ? count : kRingOptionCount;
 }
 
 RECT ClientRectOf(HWND dialog, HWND child) {
@@ -76,24 +66,39 @@ void ShowRow(HWND dialog, int field, double value) {
         ShowRealField(dialog, 100 + 3 * row, &value);
 }
 
-// The button's row: the one read into µ (b) when its unit label is hidden,
-// else the first shown row without a unit label; 0: none.
+// A row whose unit label is hidden or has no text (the catalogue's views
+// give the permeability and the turns a blank unit): its unit column is free.
+bool UnitFree(HWND dialog, int row) {
+    HWND unit = GetDlgItem(dialog, 101 + 3 * row);
+    if (!Shown(unit))
+        return true;
+    char text[8];
+    GetWindowTextAnsi(unit, text, sizeof text);
+    for (const char* c = text; *c; c++)
+        if (*c != ' ')
+            return false;
+    return true;
+}
+
+// The button's row: the one read into µ (b) when its unit column is free,
+// else the first shown row whose unit column is; 0: none.
 int ButtonRow(HWND dialog) {
     const int mu = RowOf(kVarB);
-    if (mu >= 1 && mu <= 6 && Shown(GetDlgItem(dialog, 100 + 3 * mu)) &&
-        !Shown(GetDlgItem(dialog, 101 + 3 * mu)))
+    if (mu >= 1 && mu <= 6 && Shown(GetDlgItem(dialog, 100 + 3 * mu)) && UnitFree(dialog, mu))
         return mu;
     for (int row = 1; row <= 6; row++)
-        if (Shown(GetDlgItem(dialog, 100 + 3 * row)) && !Shown(GetDlgItem(dialog, 101 + 3 * row)))
+        if (Shown(GetDlgItem(dialog, 100 + 3 * row)) && UnitFree(dialog, row))
             return row;
     return 0;
 }
 
 void PlaceButton(HWND dialog) {
     const int row = ButtonRow(dialog);
-    if (row)
+    if (row) {
+        // A blank unit label there would lie under the button.
+        ShowWindow(GetDlgItem(dialog, 101 + 3 * row), SW_HIDE);
         PlacePickerButtonInUnit(dialog, kRingButton, row);
-    else
+    } else
         PlacePickerButton(dialog, kRingButton, 1);
 }
 
@@ -217,10 +222,13 @@ void RemoveLists(HWND dialog) {
 void ChooseOption(HWND dialog, int option) {
     if (option < 0 || option >= OptionCount())
         return;
-    if (option != Data.Point2) {
+    // Own dimensions and the standard ring share their rows, which keep what
+    // they hold (a ring's figures stay as starting values); the other
+    // options show the rows of their own.
+    const bool sameRows = option <= kRingStandard && Data.Point2 <= kRingStandard;
+    if (option != Data.Point2 && !sameRows)
         ShowDimensionOption(dialog, option);
-        Data.Point2 = option;
-    }
+    Data.Point2 = option;
     if (option == kRingStandard) {
         AddLists(dialog);
     } else {

@@ -11,6 +11,8 @@
 #pragma once
 #include <windows.h>
 
+#include "calc/ringcalc.h"
+
 // The button, the two lists (labels: list - 1) and the menu's commands
 // (kRingCommandFirst + the option).
 enum {
@@ -22,11 +24,6 @@ enum {
 
 // The ring's options, as the catalogue numbers them (Point2).
 enum { kRingOwn = 0, kRingStandard = 1, kRingByAl = 2, kRingMeasured = 3, kRingOptionCount = 4 };
-
-struct RingSize;
-struct RingMaterial;
-extern const RingSize* ChosenRing;
-extern const RingMaterial* ChosenMaterial;
 
 // True when the open calculation's form is the ferrite ring.
 bool IsRingDialog();

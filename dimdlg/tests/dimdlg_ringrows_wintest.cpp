@@ -208,3 +208,49 @@ TEST_F(RingRows, TheMenuChecksTheChosenOption) {
     EXPECT_EQ(std::string(text), ResourceString(kStrRingStandard));
     DestroyMenu(menu);
 }
+
+// The chosen ring reaches the calculation: FT-50 in 43 for 10 uH adds the
+// maker's A_L line with the published spread, 440 (Fair-Rite 5943000301) to
+// 523 nH/turn^2 (Amidon), so N = sqrt(10000 / A_L) from 4.37 to 4.77 turns,
+// after the ideal formula's lines.
+TEST_F(RingRows, AChosenRingAddsTheMakersAlLineToTheCalculation) {
+    ChooseSelection(0, 117, kRingOwn, "10");
+    DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        ChooseOption(dialog, kRingStandard);
+        ASSERT_TRUE(Pick(dialog, kRingSizeList, "FT-50"));
+        ASSERT_TRUE(Pick(dialog, kRingMaterialList, "43"));
+        Click(dialog, 1);
+    }});
+    EXPECT_TRUE(run.opened);
+    EXPECT_FALSE(run.leftOpen);
+    const std::string log = LogText();
+    const size_t maker = log.find(ResourceString(kStrMakerAl));
+    ASSERT_NE(maker, std::string::npos) << log;
+    const std::string line = log.substr(maker, log.find('\r', maker) - maker);
+    EXPECT_NE(line.find("440"), std::string::npos) << line;
+    EXPECT_NE(line.find("523"), std::string::npos) << line;
+    EXPECT_NE(line.find("4.4"), std::string::npos) << line;
+    EXPECT_NE(line.find("4.8"), std::string::npos) << line;
+}
+
+// By A_L shows the catalogue's rows for it (mode 0: A_L alone); the button
+// stays to go back, and own dimensions give the ring's rows again.
+TEST_F(RingRows, ByAlShowsItsRowsAndOwnDimensionsBringTheRingsBack) {
+    ChooseSelection(0, 117, kRingOwn, nullptr);
+    DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        ChooseOption(dialog, kRingByAl);
+        EXPECT_EQ(Data.Point2, kRingByAl);
+        EXPECT_EQ(ControlText(dialog, 102), ResourceString(kStrAlRow));
+        for (int edit : {106, 109, 112})
+            EXPECT_FALSE(Visible(dialog, edit)) << edit;
+        EXPECT_TRUE(Visible(dialog, kRingButton));
+        EXPECT_EQ(GetDlgItem(dialog, kRingSizeList), nullptr);
+        ChooseOption(dialog, kRingOwn);
+        EXPECT_EQ(ControlText(dialog, 102), ResourceString(kStrOuterDiameterD));
+        for (int edit : {103, 106, 109, 112})
+            EXPECT_TRUE(Visible(dialog, edit)) << edit;
+        EXPECT_FALSE(Visible(dialog, 113)) << "the µ row's unit column";
+        EXPECT_TRUE(Visible(dialog, kRingButton));
+    }});
+    EXPECT_TRUE(run.opened);
+}
