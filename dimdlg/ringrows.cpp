@@ -17,6 +17,7 @@
 #include "dimdlg/wirepicker.h"
 #include "shell/records.h"
 #include "shell/resourcetext.h"
+#include "winbase/gdiguard.h"
 #include "winbase/uitext.h"
 #include "winbase/windowhelpers.h"
 
@@ -30,14 +31,15 @@ const int kDroppedItems = 12;
 // What the standard ring's rows added to the dialog's height (0: no rows).
 int gGrown = 0;
 
-const int kOptionNames[kRingOptionCount] = {kStrOwnDimensions, kStrRingStandard, kStrRingByAl,
-                                            kStrRingMeasured};
-
-// The options of the form, as the catalogue gives them.
+// The options of the form, as the catalogue gives them (each with its
+// caption).
 int OptionCount() {
     const CoilForm* form = FindCoilForm(Data.Page, Data.Point1);
-    const int count = form ? form->optionCount : 0;
-    return count < kRingOptionCount ? count : kRingOptionCount;
+    int count = 0;
+    while (form && count < form->optionCount && count < kRingOptionCount &&
+           form->groupTexts[1 + count])
+        count++;
+    return count;
 }
 
 RECT ClientRectOf(HWND dialog, HWND child) {
@@ -219,6 +221,102 @@ void RemoveLists(HWND dialog) {
     gGrown = 0;
 }
 
+// What the rows of an option other than own dimensions and the standard
+// ring added to the dialog: height for rows below the frame's end, width
+// for unit labels whose text is wider than the template's column, and the
+// unit labels widened with their widths before.
+struct Fitted {
+    int height, width;
+    HWND units[6];
+    int unitWidths[6];
+    // The template's controls beyond its width (the pot core's list), hidden
+    // while the dialog is wider.
+    HWND beyond[32];
+    int beyondCount;
+};
+Fitted gFitted = {};
+
+void Widen(HWND window, int dw) {
+    SIZE size;
+    GetWindowSize(window, &size);
+    SetWindowPos(window, nullptr, 0, 0, size.cx + dw, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetWidth(HWND dialog, HWND child, int width) {
+    const RECT r = ClientRectOf(dialog, child);
+    SetWindowPos(child, nullptr, 0, 0, width, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void UndoFit(HWND dialog) {
+    for (int i = 0; i < 6; i++)
+        if (gFitted.units[i] && GetParent(gFitted.units[i]) == dialog)
+            SetWidth(dialog, gFitted.units[i], gFitted.unitWidths[i]);
+    if (gFitted.height)
+        GrowAll(dialog, -gFitted.height);
+    if (gFitted.width) {
+        Widen(GetDlgItem(dialog, 101), -gFitted.width);
+        Widen(dialog, -gFitted.width);
+        CenterWindow(dialog);
+    }
+    for (int i = 0; i < gFitted.beyondCount; i++)
+        if (GetParent(gFitted.beyond[i]) == dialog)
+            ShowWindow(gFitted.beyond[i], SW_SHOWNA);
+    gFitted = {};
+}
+
+// The frame encloses the rows shown with the template's margin below the
+// last, as above the first, and each unit label its whole text.
+void FitRows(HWND dialog) {
+    gFitted = {};
+    const RECT frame = ClientRectOf(dialog, GetDlgItem(dialog, 101));
+    const RECT edit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit));
+    const int need = LowestOwnRow(dialog) + (edit1.top - frame.top);
+    if (need > frame.bottom) {
+        gFitted.height = need - frame.bottom;
+        GrowAll(dialog, gFitted.height);
+    }
+    const RECT unit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowUnit));
+    const int margin = frame.right - unit1.right;
+    int overflow = 0;
+    for (int row = 1; row <= 6; row++) {
+        HWND unit = GetDlgItem(dialog, 101 + 3 * row);
+        if (!Shown(unit))
+            continue;
+        char text[kLineSize];
+        GetWindowTextAnsi(unit, text, sizeof text);
+        RECT extent = {0, 0, 0, 0};
+        {
+            WindowDcGuard dc(unit);
+            SelectGuard font(dc.dc, (HGDIOBJ)SendMessageW(unit, WM_GETFONT, 0, 0));
+            DrawTextAnsi(dc.dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+        }
+        const RECT r = ClientRectOf(dialog, unit);
+        if (extent.right <= r.right - r.left)
+            continue;
+        gFitted.units[row - 1] = unit;
+        gFitted.unitWidths[row - 1] = r.right - r.left;
+        SetWidth(dialog, unit, extent.right);
+        const int over = r.left + extent.right + margin - frame.right;
+        overflow = over > overflow ? over : overflow;
+    }
+    if (overflow > 0) {
+        RECT client;
+        GetClientRect(dialog, &client);
+        for (HWND c = GetWindow(dialog, GW_CHILD); c && gFitted.beyondCount < 32;
+             c = GetWindow(c, GW_HWNDNEXT))
+            if (Shown(c) && ClientRectOf(dialog, c).left >= client.right) {
+                gFitted.beyond[gFitted.beyondCount++] = c;
+                ShowWindow(c, SW_HIDE);
+            }
+        gFitted.width = overflow;
+        Widen(GetDlgItem(dialog, 101), overflow);
+        Widen(dialog, overflow);
+        CenterWindow(dialog);
+    }
+}
+
 void ChooseOption(HWND dialog, int option) {
     if (option < 0 || option >= OptionCount())
         return;
@@ -226,8 +324,13 @@ void ChooseOption(HWND dialog, int option) {
     // they hold (a ring's figures stay as starting values); the other
     // options show the rows of their own.
     const bool sameRows = option <= kRingStandard && Data.Point2 <= kRingStandard;
-    if (option != Data.Point2 && !sameRows)
+    if (option != Data.Point2 && !sameRows) {
+        RemoveLists(dialog);
+        UndoFit(dialog);
         ShowDimensionOption(dialog, option);
+        if (option > kRingStandard)
+            FitRows(dialog);
+    }
     Data.Point2 = option;
     if (option == kRingStandard) {
         AddLists(dialog);
@@ -300,10 +403,13 @@ bool IsRingDialog() {
 
 HMENU BuildRingMenu() {
     HMENU menu = CreatePopupMenu();
+    const CoilForm* form = FindCoilForm(Data.Page, Data.Point1);
     const int count = OptionCount();
+    // The options' captions are the catalogue's texts of the form's group
+    // (the first is the group's own caption).
     for (int option = 0; option < count; option++) {
         char text[kLineSize];
-        LoadProgramText(kOptionNames[option], text, sizeof text);
+        LoadProgramText(form->groupTexts[1 + option], text, sizeof text);
         wchar_t wide[kLineSize];
         WideFromAnsi(text, wide, kLineSize);
         AppendMenuW(menu, MF_STRING, kRingCommandFirst + option, wide);
@@ -316,8 +422,11 @@ HMENU BuildRingMenu() {
 
 void AddRingRows(HWND dialog) {
     gGrown = 0;
+    gFitted = {};
     if (!IsRingDialog())
         return;
+    if (Data.Point2 > kRingStandard)
+        FitRows(dialog);
     if (Data.Point2 == kRingStandard)
         AddLists(dialog);
     else {

@@ -73,6 +73,27 @@ bool Same(const Geometry& a, const Geometry& b) {
            EqualRect(&a.ok, &b.ok);
 }
 
+// The text of label `id` takes no more than its width.
+bool UnitTextFits(HWND dialog, int id) {
+    HWND label = GetDlgItem(dialog, id);
+    wchar_t text[64];
+    GetWindowTextW(label, text, 64);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, (HGDIOBJ)SendMessageW(label, WM_GETFONT, 0, 0));
+    RECT need = {0, 0, 0, 0};
+    DrawTextW(dc, text, -1, &need, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    const RECT r = ChildRect(dialog, id);
+    return need.right <= r.right - r.left;
+}
+
+int ClientWidth(HWND dialog) {
+    RECT r;
+    GetClientRect(dialog, &r);
+    return r.right;
+}
+
 // A ring and a material as the lists show them, and what they put into
 // D, d, h and µ.
 struct Published {
@@ -193,12 +214,11 @@ TEST_F(RingRows, AKeptStandardRingOpensWithItsListsAndTheRowsValues) {
     EXPECT_EQ(row1, "0") << "the rows show the kept values, not the ring's";
 }
 
-// The menu offers own dimensions and the standard ring, the chosen option
-// checked.
+// The menu offers the form's options, the chosen one checked.
 TEST_F(RingRows, TheMenuChecksTheChosenOption) {
     ChooseSelection(1, 116, kRingStandard, nullptr);
     HMENU menu = BuildRingMenu();
-    ASSERT_GE(GetMenuItemCount(menu), 2);
+    EXPECT_EQ(GetMenuItemCount(menu), 3) << "own, standard ring, by A_L";
     EXPECT_FALSE(GetMenuState(menu, kRingCommandFirst + kRingOwn, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_TRUE(GetMenuState(menu, kRingCommandFirst + kRingStandard, MF_BYCOMMAND) & MF_CHECKED);
     wchar_t wide[64];
@@ -206,6 +226,15 @@ TEST_F(RingRows, TheMenuChecksTheChosenOption) {
     char text[128];
     AnsiFromWide(wide, text, sizeof text);
     EXPECT_EQ(std::string(text), ResourceString(kStrRingStandard));
+    DestroyMenu(menu);
+    // Winding design adds µ from a measured coil.
+    ChooseSelection(0, 117, kRingOwn, nullptr);
+    menu = BuildRingMenu();
+    EXPECT_EQ(GetMenuItemCount(menu), 4);
+    GetMenuStringW(menu, kRingCommandFirst + kRingMeasured, wide, 64, MF_BYCOMMAND);
+    AnsiFromWide(wide, text, sizeof text);
+    EXPECT_EQ(std::string(text), ResourceString(kStrRingMeasured));
+    EXPECT_TRUE(GetMenuState(menu, kRingCommandFirst + kRingOwn, MF_BYCOMMAND) & MF_CHECKED);
     DestroyMenu(menu);
 }
 
@@ -233,19 +262,34 @@ TEST_F(RingRows, AChosenRingAddsTheMakersAlLineToTheCalculation) {
     EXPECT_NE(line.find("4.8"), std::string::npos) << line;
 }
 
-// By A_L shows the catalogue's rows for it (mode 0: A_L alone); the button
-// stays to go back, and own dimensions give the ring's rows again.
+// By A_L shows the catalogue's rows for it (mode 0: A_L alone, its unit
+// whole), the measured coil its five rows inside the frame; the button stays
+// to go back, and own dimensions give the dialog of the opening again.
 TEST_F(RingRows, ByAlShowsItsRowsAndOwnDimensionsBringTheRingsBack) {
     ChooseSelection(0, 117, kRingOwn, nullptr);
     DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        const Geometry own = Measure(dialog);
+        const bool potListShown = Visible(dialog, 128);
         ChooseOption(dialog, kRingByAl);
         EXPECT_EQ(Data.Point2, kRingByAl);
+        // The unit's whole text in its label, the label inside the frame,
+        // the pot core's list beyond the template's width still out of view.
+        EXPECT_TRUE(UnitTextFits(dialog, 104));
+        EXPECT_LE(ChildRect(dialog, 104).right, ChildRect(dialog, 101).right);
+        EXPECT_FALSE(Visible(dialog, 128) && ChildRect(dialog, 128).left < ClientWidth(dialog));
         EXPECT_EQ(ControlText(dialog, 102), ResourceString(kStrAlRow));
         for (int edit : {106, 109, 112})
             EXPECT_FALSE(Visible(dialog, edit)) << edit;
         EXPECT_TRUE(Visible(dialog, kRingButton));
         EXPECT_EQ(GetDlgItem(dialog, kRingSizeList), nullptr);
+        // The measured coil's five rows inside the frame, above OK.
+        ChooseOption(dialog, kRingMeasured);
+        EXPECT_TRUE(Visible(dialog, 115));
+        EXPECT_LT(ChildRect(dialog, 115).bottom, ChildRect(dialog, 101).bottom);
+        EXPECT_LT(ChildRect(dialog, 101).bottom, ChildRect(dialog, 1).top);
         ChooseOption(dialog, kRingOwn);
+        EXPECT_TRUE(Same(Measure(dialog), own));
+        EXPECT_EQ(Visible(dialog, 128), potListShown);
         EXPECT_EQ(ControlText(dialog, 102), ResourceString(kStrOuterDiameterD));
         for (int edit : {103, 106, 109, 112})
             EXPECT_TRUE(Visible(dialog, edit)) << edit;
