@@ -459,7 +459,7 @@ static int ParseArguments(int argc, char** argv) {
                 return UsageError("unknown language (ru or en)", language);
             continue;
         } else if (strcmp(a, "--wires") == 0 || strcmp(a, "--rings") == 0) {
-            (a[3] == 'i' ? Request.listWires : Request.listRings) = 1;
+            (a[2] == 'w' ? Request.listWires : Request.listRings) = 1;
             continue;
         } else if (strcmp(a, "--wire") == 0 || strcmp(a, "--nearest") == 0 ||
                    strcmp(a, "--ring") == 0 || strcmp(a, "--material") == 0 ||
