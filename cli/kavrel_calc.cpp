@@ -466,7 +466,8 @@ static int ParseArguments(int argc, char** argv) {
                    strcmp(a, "--al") == 0 || strcmp(a, "--measured") == 0) {
             if (i + 1 >= argc)
                 return UsageError("expected a value after", a);
-            const int status = ParseTableArgument(a, argv[++i]);
+            ++i;
+            const int status = ParseTableArgument(a, ArgumentUtf8(i, argv[i]));
             if (status)
                 return status;
             continue;
