@@ -193,8 +193,10 @@ static const OptionRow kStripView[] = {{1, kStrConductorWidthB, 0, kVarB, kRowKe
                                        {2, kStrStripLength, 0, kNoField, kRowHidden}};
 
 // The ferrite ring: own dimensions and a standard ring show the ring's rows
-// (its permeability without a unit), by A_L only A_L (and the turns in mode
-// 1), the measured coil the ring's rows, the turns and the inductance.
+// (the rows without a unit keep their look: the view of option 0 is applied
+// at opening and leaves the dialog as it was), by A_L only A_L (and the
+// turns in mode 1), the measured coil the ring's rows, the turns and the
+// inductance.
 #define RING_ROW(row, label, unit, field)                                                          \
     { row, label, unit, field, kRowShown }
 #define HIDE_ROW(row)                                                                              \
@@ -202,7 +204,7 @@ static const OptionRow kStripView[] = {{1, kStrConductorWidthB, 0, kVarB, kRowKe
 static const OptionRow kRingTurnsView[] = {RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
                                            RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
                                            RING_ROW(3, kStrRingHeightH, kStrMmUnit, kVarH),
-                                           RING_ROW(4, kStrPermeability, kStrBlankUnit, kVarB),
+                                           {4, kStrPermeability, 0, kVarB, kRowKept},
                                            HIDE_ROW(5)};
 static const OptionRow kRingAlTurnsView[] = {RING_ROW(1, kStrAlRow, kStrAlUnit, kVarN), HIDE_ROW(2),
                                              HIDE_ROW(3), HIDE_ROW(4), HIDE_ROW(5)};
@@ -212,12 +214,11 @@ static const OptionRow kRingMeasuredView[] = {
     RING_ROW(3, kStrRingHeightH, kStrMmUnit, kVarH),
     RING_ROW(4, kStrMeasuredTurns, kStrBlankUnit, kVarL),
     RING_ROW(5, kStrMeasuredInductance, kStrMicrohenryUnit, kVarDw)};
-static const OptionRow kRingInductanceView[] = {
-    RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
-    RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
-    RING_ROW(3, kStrToroidHeightH, kStrMmUnit, kVarH),
-    RING_ROW(4, kStrTurnsN, kStrBlankUnit, kVarW),
-    RING_ROW(5, kStrPermeability, kStrBlankUnit, kVarB)};
+static const OptionRow kRingInductanceView[] = {RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
+                                                RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
+                                                RING_ROW(3, kStrToroidHeightH, kStrMmUnit, kVarH),
+                                                {4, kStrTurnsN, 0, kVarW, kRowKept},
+                                                {5, kStrPermeability, 0, kVarB, kRowKept}};
 static const OptionRow kRingAlInductanceView[] = {RING_ROW(1, kStrAlRow, kStrAlUnit, kVarN),
                                                   RING_ROW(2, kStrTurnsN, kStrBlankUnit, kVarW),
                                                   HIDE_ROW(3), HIDE_ROW(4), HIDE_ROW(5)};
@@ -418,7 +419,7 @@ const CoilForm kCoilForms[] = {
     {0, 117, kStrFormFerriteRing, "ferrite ring", "COIL6", kTurnLine, LAYOUT(-90, -90, 135),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrRingHeightH, kVarH, kShown),
       ROW(kStrPermeability, kVarB, kUnitHidden), HID, HID, HID},
-     {kStrRingOptionGroup, kStrOwnDimensions, kStrRingStandard, kStrRingByAl, kStrRingMeasured}, 0, 4, NO_CORES, 0, 0, 0},
+     NO_GROUP, 0, 4, NO_CORES, 0, 0, 0},
     // Only widened: the standard-core list beside the rows comes into view.
     {0, 118, kStrFormPotCore, "pot core", "COIL7", kTurnLine, {255, 0, 0, 0, 0, 0, 0, 0},
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrPostDiameterD1, kVarL, kShown),
@@ -453,7 +454,7 @@ const CoilForm kCoilForms[] = {
     {1, 116, kStrFormFerriteRing, "ferrite ring", "COIL6", kNoTurnLine, LAYOUT(-55, -65, 165),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrToroidHeightH, kVarH, kShown),
       ROW(kStrTurnsN, kVarW, kUnitHidden), ROW(kStrPermeability, kVarB, kUnitHidden), HID, HID},
-     {kStrRingOptionGroup, kStrOwnDimensions, kStrRingStandard, kStrRingByAl}, 0, 3, NO_CORES, 0, 0, 0},
+     NO_GROUP, 0, 3, NO_CORES, 0, 0, 0},
     {1, 117, kStrFormSpiral1, "spiral 1", "COIL81", kNoTurnLine, LAYOUT(-105, -115, 115),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrTurnsN, kVarW, kUnitHidden),
       ROW(kStrPermeability, kNoField, kHidden), HID, HID, HID},
@@ -490,6 +491,12 @@ const int kCoilFormCount = (int)(sizeof(kCoilForms) / sizeof(kCoilForms[0]));
 #undef NO_GROUP
 #undef NO_CORES
 #undef CORES
+
+// The captions of the ferrite ring's options, for the dimension dialog's
+// controls that offer them (the form's group of radios 123..125 stays
+// hidden: it has no fourth radio).
+const int kRingOptionCaptions[5] = {kStrRingOptionGroup, kStrOwnDimensions, kStrRingStandard,
+                                    kStrRingByAl, kStrRingMeasured};
 
 // ---- Lookups ----
 

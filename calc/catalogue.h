@@ -225,8 +225,7 @@ struct CoilForm {
     int turnLine;        // TurnCountLine
     FormLayout layout;
     FormRow rows[7];
-    int groupTexts[5];       // box 122 and radios 123, 124, 125 (0: not shown), and the
-                             // caption of a fourth option (the ferrite ring's in mode 0)
+    int groupTexts[4];       // box 122 and radios 123, 124, 125 (0: not shown)
     int showSeparator;       // control 145 shown
     int optionCount;         // options of the group (radios 123..), 0: none
     const CoreOption* cores; // the standard-core list (0: none)
@@ -238,6 +237,12 @@ struct CoilForm {
 
 extern const CoilForm kCoilForms[];
 extern const int kCoilFormCount;
+
+// The ferrite ring (mode 0 form 117, mode 1 form 116) has options without
+// the group of radios: 0 own dimensions, 1 a standard ring (calc/ringcalc.h:
+// ChosenRing, ChosenMaterial), 2 by A_L, and in mode 0 3 the permeability
+// from a measured coil. Their captions: the box's, then one per option.
+extern const int kRingOptionCaptions[5];
 
 // The form of a mode and radio, or 0 (mode 2 has three forms).
 const CoilForm* FindCoilForm(int mode, int radio);

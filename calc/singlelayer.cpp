@@ -4,11 +4,11 @@
 // diameter for a former that is a regular polygon. One routine computes the
 // inductance of a given coil; three search for the winding of a wanted one.
 #include "calc/singlelayer.h"
-#include "calc/wirecalc.h"
 
 #include "calc/resultline.h"
 #include "calc/search.h"
 #include "calc/variables.h"
+#include "calc/wirecalc.h"
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 

@@ -459,14 +459,15 @@ static int ParseArguments(int argc, char** argv) {
                 return UsageError("unknown language (ru or en)", language);
             continue;
         } else if (strcmp(a, "--wires") == 0 || strcmp(a, "--rings") == 0) {
-            (a[3] == 'i' ? Request.listWires : Request.listRings) = 1;
+            (a[2] == 'w' ? Request.listWires : Request.listRings) = 1;
             continue;
         } else if (strcmp(a, "--wire") == 0 || strcmp(a, "--nearest") == 0 ||
                    strcmp(a, "--ring") == 0 || strcmp(a, "--material") == 0 ||
                    strcmp(a, "--al") == 0 || strcmp(a, "--measured") == 0) {
             if (i + 1 >= argc)
                 return UsageError("expected a value after", a);
-            const int status = ParseTableArgument(a, argv[++i]);
+            ++i;
+            const int status = ParseTableArgument(a, ArgumentUtf8(i, argv[i]));
             if (status)
                 return status;
             continue;

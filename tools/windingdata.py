@@ -319,10 +319,17 @@ def write_html(data, folder, lang):
                      "S1" if "S1" in r["bare_src"] else "AWG, &rho;", ])
         rows[-1][-1] += "; MAS (%s)" % r["maker"]
     pages["wires-awg"] = table([w["awg"], w["bare"], w["R"], w["single"], w["heavy"], w["s3"], w["src"]], rows)
-    rows = [[name.replace("x", "&times;") if series != "kRingK" else label.replace("x", "&times;"),
-             D, d, h, source] for name, label, series, D, d, h, source in ring_rows]
+    # The English help names the Russian rings and grades in Latin letters,
+    # as kavrel-calc takes them.
+    def ring_label(name, label, series):
+        if series != "kRingK":
+            return name
+        return (label if lang == "ru" else name).replace("x", "&times;")
+    rows = [[ring_label(name, label, series), D, d, h, source]
+            for name, label, series, D, d, h, source in ring_rows]
     pages["rings"] = table([w["size"], w["D"], w["d"], w["h"], w["src"]], rows)
-    rows = [[label, mu if mu != "0" else w["gap"], source] for _, label, _, mu, source, _ in mats]
+    rows = [[label if lang == "ru" else name, mu if mu != "0" else w["gap"], source]
+            for name, label, _, mu, source, _ in mats]
     pages["materials"] = table([w["mat"], w["mu"], w["src"]], rows)
     # The maker's A_L beside the ideal formula's, ring by ring and material
     # by material: the published figures with their sources.
@@ -334,6 +341,7 @@ def write_html(data, folder, lang):
     for ring, mat in seen:
         name, _, _, D, d, h, _ = ring_rows[ring]
         mu = [m[3] for m in mats if m[1] == mat][0]
+        mat_name = [m[0] if lang == "en" else m[1] for m in mats if m[1] == mat][0]
         published = [(v, s) for r2, m2, v, s in figures if r2 == ring and m2 == mat]
         text = "; ".join("%s (%s)" % (v, s) for v, s in published)
         if mu != "0":
@@ -342,12 +350,14 @@ def write_html(data, folder, lang):
             ratio = "%.2f" % (values[0] / ideal)
             if values[-1] != values[0]:
                 ratio += "&ndash;%.2f" % (values[-1] / ideal)
-            rows.append([name + " " + mat, text, "%.3g (&mu; %s)" % (ideal, mu), ratio])
+            rows.append([name + " " + mat_name, text, "%.3g (&mu; %s)" % (ideal, mu), ratio])
         else:
-            rows.append([name + " " + mat, text, "&mdash;", "&mdash;"])
+            rows.append([name + " " + mat_name, text, "&mdash;", "&mdash;"])
     pages["al"] = table([w["core"], w["al"], w["ideal"], w["ratio"]], rows)
     for name, text in pages.items():
         path = os.path.join(folder, name + ".html")
+        if lang == "en":
+            text = text.replace("К", "K")  # the sources' К of a ring's designation
         text = entities(text)
         if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
             with open(path, "w", encoding="utf-8") as f:

@@ -48,14 +48,19 @@ TEST(Catalogue, EveryCalculationBelongsToAFormAndEveryOptionHasOne) {
             continue;
         }
         EXPECT_NE(f.picture, nullptr);
-        // The group has radios 123..125 and the caption of a fourth option.
-        EXPECT_LE(f.optionCount, 4);
-        for (int option = 0; option < 4; ++option)
-            EXPECT_EQ(option < f.optionCount, f.groupTexts[option + 1] != 0) << option;
+        // The group has radios 123..125; the ferrite ring's options have
+        // captions of their own, one per option.
+        const bool ring = (f.mode == 0 && f.radio == 117) || (f.mode == 1 && f.radio == 116);
+        EXPECT_LE(f.optionCount, ring ? 4 : 3);
+        if (ring) {
+            EXPECT_EQ(f.groupTexts[0], 0);
+            for (int option = 0; option < f.optionCount; ++option)
+                EXPECT_NE(kRingOptionCaptions[option + 1], 0) << option;
+        }
         for (int option = 0; option < f.optionCount; ++option)
             EXPECT_NE(FindCalcEntry(f.mode, f.radio, option), nullptr) << option;
         EXPECT_NE(FindCalcEntry(f.mode, f.radio, DefaultOption(&f)), nullptr);
-        EXPECT_EQ(f.optionCount > 0, f.groupTexts[0] != 0);
+        EXPECT_EQ(f.optionCount > 0 && !ring, f.groupTexts[0] != 0);
     }
     for (int mode = 0; mode <= 1; ++mode)
         for (int radio = 111; radio <= 119; ++radio)
