@@ -37,7 +37,7 @@ int OptionCount() {
     const CoilForm* form = FindCoilForm(Data.Page, Data.Point1);
     int count = 0;
     while (form && count < form->optionCount && count < kRingOptionCount &&
-           form->groupTexts[1 + count])
+           kRingOptionCaptions[1 + count])
         count++;
     return count;
 }
@@ -403,13 +403,12 @@ bool IsRingDialog() {
 
 HMENU BuildRingMenu() {
     HMENU menu = CreatePopupMenu();
-    const CoilForm* form = FindCoilForm(Data.Page, Data.Point1);
     const int count = OptionCount();
-    // The options' captions are the catalogue's texts of the form's group
-    // (the first is the group's own caption).
+    // The options' captions are the catalogue's (the first is the caption of
+    // the options as a whole).
     for (int option = 0; option < count; option++) {
         char text[kLineSize];
-        LoadProgramText(form->groupTexts[1 + option], text, sizeof text);
+        LoadProgramText(kRingOptionCaptions[1 + option], text, sizeof text);
         wchar_t wide[kLineSize];
         WideFromAnsi(text, wide, kLineSize);
         AppendMenuW(menu, MF_STRING, kRingCommandFirst + option, wide);
