@@ -36,6 +36,8 @@
 #include "shell/resourcetext.h"
 #include "winbase/uitext.h"
 #include "calc/frequency.h"
+#include "calc/windingdata.h"
+#include "dimdlg/ringrows.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
 
@@ -130,6 +132,33 @@ static bool WriteFrequencyKeys(const wchar_t* path) {
     return written;
 }
 
+// The ferrite ring's standard ring, Ring and Material in [Data] (the tables'
+// Latin names), are there only while that option is chosen with both named.
+// A name the tables do not hold, or a material not made on the ring, opens
+// the ring with own dimensions; the other keys load as they are.
+static const wchar_t* const kRingKeys[2] = {L"Ring", L"Material"};
+
+static void LoadRingKeys(const wchar_t* path) {
+    char names[2][64];
+    for (int i = 0; i < 2; i++) {
+        wchar_t wide[64];
+        GetPrivateProfileStringW(kPreciseSection, kRingKeys[i], L"", wide, 64, path);
+        AnsiFromWide(wide, names[i], sizeof names[i]);
+    }
+    ChosenRing = names[0][0] ? FindRing(names[0]) : nullptr;
+    ChosenMaterial = ChosenRing ? FindRingMaterial(ChosenRing, names[1]) : nullptr;
+    if (!ChosenMaterial || !IsRingDialog()) {
+        ChosenRing = nullptr;
+        ChosenMaterial = nullptr;
+    }
+    if (ChosenRing)
+        Data.Point2 = kRingStandard;
+    else if (IsRingDialog() && Data.Point2 == kRingStandard)
+        Data.Point2 = kRingOwn;
+}
+
+static bool WriteRingKeys(const wchar_t* path);
+
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
     size_t length = wcslen(buffer);
@@ -184,6 +213,7 @@ void LoadSettings() {
     PreciseCalculation = HexFlagIsOn(text);
     LoadFrequencyKeys(path);
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
+    LoadRingKeys(path);
 }
 
 // The turn of this copy of the program at the settings file: a mutex named
@@ -263,10 +293,30 @@ static bool WriteKeys(const wchar_t* path) {
              ++copy)
             WritePrivateProfileStringW(kPreciseSection, kLanguageKey, nullptr, path);
     }
-    if (!WriteFrequencyKeys(path))
+    if (!WriteFrequencyKeys(path) || !WriteRingKeys(path))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
+    return written;
+}
+
+static bool WriteRingKeys(const wchar_t* path) {
+    const bool chosen =
+        IsRingDialog() && Data.Point2 == kRingStandard && ChosenRing && ChosenMaterial;
+    const char* names[2] = {chosen ? ChosenRing->name : "", chosen ? ChosenMaterial->name : ""};
+    bool written = true;
+    for (int i = 0; i < 2; i++) {
+        wchar_t wide[64];
+        WideFromAnsi(names[i], wide, 64);
+        if (chosen) {
+            if (!WritePrivateProfileStringW(kPreciseSection, kRingKeys[i], wide, path))
+                written = false;
+        } else {
+            for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kRingKeys[i], path);
+                 ++copy)
+                WritePrivateProfileStringW(kPreciseSection, kRingKeys[i], nullptr, path);
+        }
+    }
     return written;
 }
 

@@ -240,6 +240,12 @@ struct CoilForm {
 extern const CoilForm kCoilForms[];
 extern const int kCoilFormCount;
 
+// The ferrite ring (mode 0 form 117, mode 1 form 116) has options without
+// the group of radios: 0 own dimensions, 1 a standard ring (calc/ringcalc.h:
+// ChosenRing, ChosenMaterial), 2 by A_L, and in mode 0 3 the permeability
+// from a measured coil. Their captions: the box's, then one per option.
+extern const int kRingOptionCaptions[5];
+
 // The form of a mode and radio, or 0 (mode 2 has three forms).
 const CoilForm* FindCoilForm(int mode, int radio);
 // The core option of a radio of the form's list, or 0.

@@ -54,3 +54,31 @@ void WriteText(FILE* out, const char* text) {
 }
 
 #endif
+
+#ifdef _WIN32
+#include <shellapi.h>
+
+const char* ArgumentUtf8(int index, const char* narrow) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!wide)
+        return narrow;
+    const char* result = narrow;
+    if (index >= 0 && index < count) {
+        const int size =
+            WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, nullptr, 0, nullptr, nullptr);
+        char* text = size > 0 ? (char*)malloc((size_t)size) : nullptr;
+        if (text &&
+            WideCharToMultiByte(CP_UTF8, 0, wide[index], -1, text, size, nullptr, nullptr) > 0)
+            result = text; // kept for the program's life
+        else
+            free(text);
+    }
+    LocalFree(wide);
+    return result;
+}
+#else
+const char* ArgumentUtf8(int, const char* narrow) {
+    return narrow;
+}
+#endif

@@ -20,6 +20,8 @@
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
 #include "dimdlg/frequencyrows.h"
+#include "dimdlg/ringrows.h"
+#include "dimdlg/wirepicker.h"
 #include "shell/records.h"
 #include "shell/resourcetext.h"
 #include "winbase/uitext.h"
@@ -150,7 +152,8 @@ void ShowRows(HWND dialog, const CoilForm* form) {
             Label(dialog, LabelId(row), r.labelId);
         ShowField(dialog, EditId(row), r.field);
     }
-    if (form->groupTexts[0]) {
+    // The ferrite ring's options are chosen with its own button (ringrows.h).
+    if (form->groupTexts[0] && !IsRingDialog()) {
         static const int kGroupIds[4] = {122, 123, 124, 125};
         for (int i = 0; i < 4; i++) {
             if (!form->groupTexts[i])
@@ -214,6 +217,15 @@ void ApplyCore(HWND dialog, const CoreOption* core) {
 void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
     if (!form)
         return;
+    if (IsRingDialog()) {
+        // Own dimensions keep the rows of the form's opening; another
+        // option shows its own.
+        if (Data.Point2 < 0 || Data.Point2 >= form->optionCount)
+            Data.Point2 = 0;
+        if (Data.Point2 != 0)
+            ShowOptionView(dialog, Data.Point2);
+        return;
+    }
     if (form->optionCount) {
         // Only an edited settings file gives an option the form does not
         // have; the dialog then opens with the form's first option.
@@ -248,6 +260,7 @@ void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
 void OnOptionClicked(HWND dialog, int option) {
     ShowOptionView(dialog, option);
     Data.Point2 = option;
+    PlaceWirePicker(dialog);
     FocusEdit(dialog, 103);
 }
 
@@ -319,6 +332,8 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     ShowRows(dialog, form);
     ApplyOptionsAtOpening(dialog, form);
     AddFrequencyRows(dialog);
+    AddWirePicker(dialog);
+    AddRingRows(dialog);
     DecorateOkButton(dialog);
 }
 
@@ -333,9 +348,12 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
         return;
     }
     // IDCANCEL (Escape) is deliberately not handled: it does nothing.
+    if (OnWirePickerCommand(dialog, wParam) || OnRingCommand(dialog, wParam, lParam))
+        return;
     const CoilForm* form = CurrentForm();
     int id = (int)wParam;
-    if (form && id >= kFirstOptionRadio && id < kFirstOptionRadio + form->optionCount)
+    if (form && !IsRingDialog() && id >= kFirstOptionRadio &&
+        id < kFirstOptionRadio + form->optionCount)
         OnOptionClicked(dialog, id - kFirstOptionRadio);
     else if (const CoreOption* core = FindCoreOption(form, id))
         OnCoreClicked(dialog, core);
@@ -343,6 +361,10 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
 }
 
 } // namespace
+
+void ShowDimensionOption(HWND dialog, int option) {
+    ShowOptionView(dialog, option);
+}
 
 void FillDimensionControlTable(HWND dialog) {
     for (int i = 0; i < kDimensionControlCount; i++) {

@@ -21,6 +21,9 @@ extern DimensionControl DimensionControls[kDimensionControlCount];
 // wants the focus somewhere it puts it there itself.
 INT_PTR CALLBACK DimensionDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Shows the rows and the picture of option `option` of the open form as the
+// catalogue's view of it gives them (Point2 is left to the caller).
+void ShowDimensionOption(HWND dialog, int option);
 // Writes the 27 ids into the control table and fetches their handles.
 void FillDimensionControlTable(HWND dialog);
 // Row 2 of the thin-film spiral proposes an inner diameter from row 1 each

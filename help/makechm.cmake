@@ -4,6 +4,7 @@
 #   OUT     the finished Kavrel.chm
 #   CHMCMD  the chmcmd compiler, ICONV the iconv program
 #   PICDIR  optional: a folder with the coil pictures (COIL0.bmp ...)
+#   TABLEDIR the wire and core tables of the pages' <!--TABLE NAME--> marks
 #   CODEPAGE optional: the Windows code page of the help file's language,
 #           1251 (Russian, the default) or 1252 (English)
 # The sources are kept in UTF-8; the HTML Help viewer reads a help file's
@@ -39,6 +40,17 @@ foreach(name ${texts})
       list(APPEND pictures "${lower}.bmp")
       string(REPLACE "${mark}" "<img class=\"pic\" src=\"${lower}.bmp\" alt=\"\">" text "${text}")
     endif()
+  endforeach()
+  # <!--TABLE NAME--> becomes the table NAME that tools/windingdata.py made
+  # from the data files (data/winding/) into TABLEDIR.
+  string(REGEX MATCHALL "<!--TABLE [a-z-]+-->" tables "${text}")
+  foreach(mark ${tables})
+    string(REGEX REPLACE "<!--TABLE ([a-z-]+)-->" "\\1" table "${mark}")
+    if(NOT DEFINED TABLEDIR OR NOT EXISTS "${TABLEDIR}/${table}.html")
+      message(FATAL_ERROR "makechm: ${name} wants the table ${table}, which TABLEDIR lacks")
+    endif()
+    file(READ "${TABLEDIR}/${table}.html" table_text)
+    string(REPLACE "${mark}" "${table_text}" text "${text}")
   endforeach()
   file(WRITE "${WORK}/${name}.utf8" "${text}")
   execute_process(COMMAND "${ICONV}" -f UTF-8 -t CP${CODEPAGE}

@@ -3,6 +3,7 @@
 #   SRC     the help sources (UTF-8 pages, contents, style)
 #   OUT     the folder to fill (<build>/bin/help)
 #   PICDIR  optional: a folder with the coil pictures (COIL0.bmp ...)
+#   TABLEDIR the wire and core tables of the pages' <!--TABLE NAME--> marks
 #   LANG    optional: en for the English pages (the texts this script adds
 #           itself, the link to the contents and its title, are then English)
 # Under Wine the help viewer has no HTML engine and shows empty pages, so the
@@ -51,6 +52,17 @@ foreach(name ${pages})
       configure_file("${PICDIR}/${pic}.bmp" "${OUT}/${lower}.bmp" COPYONLY)
       string(REPLACE "${mark}" "<img class=\"pic\" src=\"${lower}.bmp\" alt=\"\">" text "${text}")
     endif()
+  endforeach()
+  # <!--TABLE NAME--> becomes the table NAME that tools/windingdata.py made
+  # from the data files (data/winding/) into TABLEDIR.
+  string(REGEX MATCHALL "<!--TABLE [a-z-]+-->" tables "${text}")
+  foreach(mark ${tables})
+    string(REGEX REPLACE "<!--TABLE ([a-z-]+)-->" "\\1" table "${mark}")
+    if(NOT DEFINED TABLEDIR OR NOT EXISTS "${TABLEDIR}/${table}.html")
+      message(FATAL_ERROR "makehtml: ${name} wants the table ${table}, which TABLEDIR lacks")
+    endif()
+    file(READ "${TABLEDIR}/${table}.html" table_text)
+    string(REPLACE "${mark}" "${table_text}" text "${text}")
   endforeach()
   string(FIND "${text}" "<body>" at)
   if(at LESS 0)

@@ -48,11 +48,19 @@ TEST(Catalogue, EveryCalculationBelongsToAFormAndEveryOptionHasOne) {
             continue;
         }
         EXPECT_NE(f.picture, nullptr);
-        EXPECT_LE(f.optionCount, 3) << "the group has radios 123..125";
+        // The group has radios 123..125; the ferrite ring's options have
+        // captions of their own, one per option.
+        const bool ring = (f.mode == 0 && f.radio == 117) || (f.mode == 1 && f.radio == 116);
+        EXPECT_LE(f.optionCount, ring ? 4 : 3);
+        if (ring) {
+            EXPECT_EQ(f.groupTexts[0], 0);
+            for (int option = 0; option < f.optionCount; ++option)
+                EXPECT_NE(kRingOptionCaptions[option + 1], 0) << option;
+        }
         for (int option = 0; option < f.optionCount; ++option)
             EXPECT_NE(FindCalcEntry(f.mode, f.radio, option), nullptr) << option;
         EXPECT_NE(FindCalcEntry(f.mode, f.radio, DefaultOption(&f)), nullptr);
-        EXPECT_EQ(f.optionCount > 0, f.groupTexts[0] != 0);
+        EXPECT_EQ(f.optionCount > 0 && !ring, f.groupTexts[0] != 0);
     }
     for (int mode = 0; mode <= 1; ++mode)
         for (int radio = 111; radio <= 119; ++radio)
@@ -138,7 +146,11 @@ TEST(Catalogue, EveryCalculationNamesItsPreciseModel) {
         SCOPED_TRACE(Name(e));
         EXPECT_GE(e.precise, kPreciseNone);
         EXPECT_LE(e.precise, kPreciseStrip);
-        const bool classicAlone = e.point1 == 111 || e.point2 == kAnyCore;
+        // The ferrite ring by A_L and from a measured coil have no winding
+        // dimensions of their own to model.
+        const bool ringByData =
+            ((e.mode == 0 && e.point1 == 117) || (e.mode == 1 && e.point1 == 116)) && e.point2 >= 2;
+        const bool classicAlone = e.point1 == 111 || e.point2 == kAnyCore || ringByData;
         EXPECT_EQ(e.precise == kPreciseNone, classicAlone);
         if (e.precise == kPreciseMultilayer) {
             EXPECT_EQ(e.mode, 0);
