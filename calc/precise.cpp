@@ -443,11 +443,8 @@ static void AppendString(char (&line)[kLineSize], int id) {
     AppendText(line, text);
 }
 
-// Cuts decimal `text` to `keep` significant digits, rounding half up at the
-// first digit dropped: integer digits past it become zeros, fraction digits
-// go, and then trailing fraction zeros and a bare point ("853318456708125.7"
-// to 12 gives "853318456708000", "0.0123456789012345" gives "0.0123456789012").
-static void KeepSignificantDigits(char (&text)[kLineSize], int keep) {
+// The twelve-digit cut of the block's figures (see precise.h).
+void KeepSignificantDigits(char (&text)[kLineSize], int keep) {
     char* digits = text[0] == '-' ? text + 1 : text;
     char* cut = nullptr; // the first digit dropped
     int count = 0;

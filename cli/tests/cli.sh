@@ -89,6 +89,11 @@ pl=$(echo "$out" | grep '^precise\.l=' | cut -d= -f2)
 expect precise-no-solution 0 $'Индуктивность: 0 мкГн\nУточнённый расчёт: нет решения: наружный диаметр не больше внутреннего' -- \
     --mode 1 --form 116 --precise d=10 dk=10 h=5 w=100 b=2000
 expect_status precise-classic-status 4 -- --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12
+# Rosa's strip, l 300017283938 mm, b 1 mm: 0.0002 l (ln(2 l / b) + 0.5 +
+# 0.2235 b / l) = 1657310663.5663 (40 digits), 1657310663.566 with three
+# places, cut to twelve digits: the dropped 6 rounds up.
+[ "$("${calc[@]}" --precise --mode 1 --form 119 l=300017283938 b=1 | tail -n 1)" = \
+    '  Индуктивность: 1657310663.57 мкГн' ] || { echo "FAIL precise-twelve-digits"; fails=$((fails + 1)); }
 out=$("${calc[@]}" --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12)
 [ "$(echo "$out" | sed -n 1,2p)" = $'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.
 Уточнённый расчёт (Нагаока, Роза):' ] || { echo "FAIL precise-classic-status: $out"; fails=$((fails + 1)); }
