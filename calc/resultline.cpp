@@ -2,6 +2,7 @@
 #include "calc/resultline.h"
 
 #include "calc/engine_io.h"
+#include "calc/variables.h"
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 #include "numtext/numtext.h"
@@ -10,9 +11,19 @@ int CalcResultValid = 1;
 unsigned long long StepwiseStepLimit = 1000000000ull;
 
 const int kNoSolutionStrings[] = {
-    kStrNoSolutionTooLarge,   kStrNoSolutionUndefined,  kStrNoSolutionFalling,
-    kStrNoSolutionZeroInduct, kStrNoSolutionResistance, kStrNoSolutionStepLimit,
+    kStrNoSolutionTooLarge,       kStrNoSolutionUndefined,       kStrNoSolutionFalling,
+    kStrNoSolutionZeroInduct,     kStrNoSolutionResistance,      kStrNoSolutionStepLimit,
+    kStrNoSolutionPitchOutweighs, kStrNoSolutionOuterBelowInner, kStrNoSolutionTurnTooSmall,
 };
+
+void AppendInductanceLine(int negativeReason) {
+    if (!SettleOutput(&Variables.Induct, kStrInductance))
+        return;
+    if (Variables.Induct < 0)
+        AppendNoSolutionLine(negativeReason);
+    else
+        AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
+}
 
 // The text that stands for a value without a number text: undefined, or a
 // finite value too large for the number text, logged as such, never as digits

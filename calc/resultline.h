@@ -29,10 +29,21 @@ enum NoSolutionReason {
     kNoSolutionZeroInduct, // a zero wanted inductance needs no wire
     kNoSolutionResistance, // a resistance limit that no winding stays under
     kNoSolutionStepLimit,  // the step-by-step search gave up (reference searches only)
+    // An inductance formula of mode 1 that would give a negative value:
+    kNoSolutionPitchOutweighs,  // the pitch correction outgrows Wheeler's term
+    kNoSolutionOuterBelowInner, // a toroid whose outer diameter is below the inner
+    kNoSolutionTurnTooSmall,    // a turn below about 0.72 of its wire diameter
 };
 void AppendNoSolutionLine(int reason);
 // The line of each reason, in the order above.
 extern const int kNoSolutionStrings[];
+
+// The inductance line of a mode-1 routine from Variables.Induct: the value
+// line, the label and "не определено" (or "вне диапазона ...") for a value
+// without a number text (then Induct is 0), or, for a negative value, which
+// no coil has, the no-solution line of `negativeReason` in its place (Induct
+// keeps the formula's value). Sets CalcResultValid to 0 but for the value line.
+void AppendInductanceLine(int negativeReason);
 
 // Status bar part 1 = the text of w with 1 place, part 0 = string 2004, and
 // the line of string 2004 immediately followed by that text.

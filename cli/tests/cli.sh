@@ -237,6 +237,29 @@ expect beyond-bound 0 'Индуктивность: 0 мкГн' -- --mode 1 --for
 # No result: status 4, the line that says why still printed.
 expect no-solution 4 'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.' -- \
     --mode 0 --form 113 Induct=10 d=5 dw=0.2 h=12
+# No coil has a negative inductance: where a formula of mode 1 gives one, the
+# no-solution line with its reason stands in its place (status 4), and the
+# precise block keeps its figures. By hand: 113 with d 10, dw 0.1, l 50, w 10,
+# h 5: Wheeler 0.187 + pitch term (12 - 50) / 4 * 49 * 10.1 * 10 * 0.0001 =
+# -4.702; 114 the same with n 6; the rings with d 10 below dk 20; the turn
+# of 0.3 and, just below the zero at 8 D / dw = e^1.75 (D = 0.7193 dw), 0.719
+# of a 1 mm wire: ln 5.752 = 1.7496 < 1.75. Just above it (0.72: ln 5.76 =
+# 1.7509) the tiny positive figure stays as it was.
+pitch_line='Решение не найдено: при таком шаге поправка на шаг больше индуктивности по формуле Уилера.'
+ring_line='Решение не найдено: наружный диаметр кольца меньше внутреннего.'
+turn_line='Решение не найдено: диаметр витка меньше 0.72 диаметра провода, формула витка здесь отрицательна.'
+expect negative-pitched 4 "$pitch_line" -- --mode 1 --form 113 d=10 dw=0.1 l=50 w=10 h=5
+expect negative-polygon 4 "$pitch_line" -- --mode 1 --form 114 d=10 dw=0.1 l=50 w=10 h=5 n=6
+expect negative-toroid 4 "$ring_line" -- --mode 1 --form 115 d=10 dk=20 h=5 w=10
+expect negative-ferrite 4 "$ring_line" -- --mode 1 --form 116 d=10 dk=20 h=5 w=10 b=100
+expect negative-turn 4 "$turn_line" -- --mode 1 --form 111 d=0.3 dw=1
+expect negative-turn-edge 4 "$turn_line" -- --mode 1 --form 111 d=0.719 dw=1
+expect positive-turn-edge 0 'Индуктивность: 0 мкГн' -- --mode 1 --form 111 d=0.72 dw=1
+expect_status negative-pitched-precise 4 -- --mode 1 --form 113 --precise d=10 dw=0.1 l=50 w=10 h=5
+out=$("${calc[@]}" --mode 1 --form 113 --precise d=10 dw=0.1 l=50 w=10 h=5)
+[ "$(echo "$out" | sed -n 1,2p)" = "$pitch_line"$'\nУточнённый расчёт (Нагаока, Роза):' ] &&
+    [ "$(echo "$out" | grep -c '^  .*: [0-9.]* ')" = 5 ] ||
+    { echo "FAIL negative-pitched-precise: $out"; fails=$((fails + 1)); }
 # 10^200 turns: the inductance overflows the 64-bit real.
 expect undefined 4 'Индуктивность: не определено' -- \
     --mode 1 --form 112 d=10 dw=0.5 "w=1$(printf '%0200d' 0)"
