@@ -15,6 +15,16 @@
 extern double WorkFrequency;  // MHz; 0: no frequency block
 extern double CopperDiameter; // mm; 0: the rows' wire diameter (bare wire)
 
+// The working frequencies the dimension dialog's row and kavrel-calc's
+// --freq take: from kMinWorkFrequency (the smallest value the row shows with
+// its 5 places and the block's header with its 8) up to the number text's
+// limit (RealHasText). 0 stands for no frequency.
+#define KAVREL_MIN_WORK_FREQUENCY_TEXT "0.00001"
+extern const double kMinWorkFrequency; // MHz
+// 0 when a frequency above zero is taken, else the string of the refusal:
+// kStrNumberRange at or above the limit, kStrFrequencyTooLow below the least.
+int WorkFrequencyRefusal(double fMHz);
+
 // Why a frequency gives no figures (kFreqOk: it gives them all). From
 // kFreqNotAbove on, each is one line of the block with its reason.
 enum FrequencyStatus {
@@ -80,6 +90,15 @@ void AppendFrequencyBlock(const FrequencyCoil* coil);
 // inductance, Rosa's km, Knight's C with 1/cos^2 psi and f_sr (coil->f is 0).
 // The precise block takes its C and fsr from here.
 void SetFrequencyCoil(double D, double N, double p, double d, double wire, FrequencyCoil* coil);
+
+// The number text of a figure of the block with `places` places; a value
+// that they would show as 0 (but for 0 itself) gets the places that show it
+// with places + 1 significant digits, as the figure shows a value from 1 to
+// 10 (Q with 1 place: 0.0035), rounded to nearest, ties to even, trailing
+// zeros dropped; beyond kMaxFigurePlaces places it reads "меньше 0.0...1"
+// (the least figure of that many places). No exponent, as every number text.
+enum { kMaxFigurePlaces = 30 };
+void FigureText(double value, int places, char (&out)[kLineSize]);
 
 // ---- The model's pieces, for the tests ----
 

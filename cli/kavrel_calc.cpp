@@ -14,6 +14,7 @@
 //
 // Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
 // 4 no result (no solution found, or a figure undefined; the lines say why).
+#include <float.h>
 #include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -330,6 +331,11 @@ static int ParseArguments(int argc, char** argv) {
                 return UsageError("expected two plain decimal numbers above zero after", a);
             if (!ParseInt(argv[i + 3], &Request.sweepCount) || Request.sweepCount < 1)
                 return UsageError("expected a whole number of rows, 1..1000000, after", a);
+            // The rows step by powers of F2 / F1: a ratio beyond the normal
+            // doubles would give rows of inf (or, reversed, of 0).
+            const double ratio = Request.sweepTo / Request.sweepFrom;
+            if (!(ratio >= DBL_MIN && ratio <= DBL_MAX))
+                return UsageError("F2 / F1 beyond the range of numbers after", a);
             i += 3;
             continue;
         } else if (strcmp(a, "--lang") == 0) {
@@ -473,7 +479,8 @@ static void FillStandardCore(const CalcEntry* e, const CoreOption* core) {
 
 // The curve of the frequency block: N rows log-spaced from F1 to F2 (the
 // last one F2 itself), L_eff, R_eff and Q; Q empty where the coil is no
-// inductor, all three empty where the model gives no figures.
+// inductor, all three empty where the model gives no figures (and in every
+// row when the calculation has no frequency block: coil is 0).
 static void PrintSweep(const FrequencyCoil* coil) {
     puts("f_MHz,L_uH,R_ohm,Q");
     const int n = Request.sweepCount;
@@ -482,8 +489,8 @@ static void PrintSweep(const FrequencyCoil* coil) {
         const double f = i == n - 1 && n > 1
                              ? Request.sweepTo
                              : Request.sweepFrom * pow(ratio, (double)i / (n > 1 ? n - 1 : 1));
-        FrequencyPoint at;
-        const int status = FrequencyAt(coil, f, &at);
+        FrequencyPoint at = {};
+        const int status = coil ? FrequencyAt(coil, f, &at) : kFreqOutOfRange;
         printf("%.10g,", f);
         if (status == kFreqOk)
             printf("%.10g,%.10g,%.10g\n", at.L, at.R, at.Q);
@@ -517,6 +524,12 @@ static int RunRequest(const CalcEntry* e) {
         if (step->op == kRoadRead && step->field != kNoField && in && in->field != step->field)
             *VariableField(step->field) = *VariableField(in->field);
     }
+    // The frequency rows' checks of the dimension dialog: the number text's
+    // limit for both, the least working frequency for the frequency.
+    if (Request.freq > 0 && WorkFrequencyRefusal(Request.freq))
+        return Refuse(BuiltinString(WorkFrequencyRefusal(Request.freq)), "--freq");
+    if (Request.copper > 0 && !RealHasText(Request.copper))
+        return Refuse(BuiltinString(kStrNumberRange), "--copper");
     if (!PassesFieldCheck(e->check))
         return Refuse(BuiltinString(e->check == kCheckPitch ? kStrPitchTooSmall : kStrBadInput), 0);
 
@@ -564,8 +577,8 @@ static int RunRequest(const CalcEntry* e) {
                 printf("freq.%s=%.10g\n", f.name, f.value);
         }
     }
-    if (haveCoil && Request.sweepCount)
-        PrintSweep(&coil);
+    if (Request.sweepCount)
+        PrintSweep(haveCoil ? &coil : 0);
     return CalcResultValid ? 0 : 4;
 }
 

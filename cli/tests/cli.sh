@@ -187,6 +187,43 @@ sweep=$(echo "$out" | tail -n 6)
     { echo "FAIL sweep: $out"; fails=$((fails + 1)); }
 [ "$("${calc[@]}" --precise --freq 10 --sweep 1 100 1000 "${example[@]}" | tail -n 1001 | grep -c '^[0-9.e+-]*,[0-9.e+-]*,[0-9.e+-]*,[0-9.e+-]*$')" = 1000 ] ||
     { echo "FAIL sweep-1000"; fails=$((fails + 1)); }
+# Figures that their places would show as 0 get the digits they need
+# (calc/tests/frequency_reference.py: at 10 Hz X = 0.00022147 ohm and Q =
+# 0.0026756; at 137.168 MHz, just below self-resonance, Q = 0.0034595).
+[ "$("${calc[@]}" --precise --freq 0.00001 "${example[@]}" | tail -n 2)" = \
+    $'  Реактивное сопротивление: 0.000221 Ом\n  Добротность Q: 0.0027' ] &&
+    [ "$("${calc[@]}" --precise --freq 0.00001 "${example[@]}" | grep 'Катушка на частоте')" = \
+    'Катушка на частоте 0.00001 МГц (скин-эффект и эффект близости):' ] ||
+    { echo "FAIL freq-tiny-figures"; fails=$((fails + 1)); }
+[ "$("${calc[@]}" --precise --freq 137.168 "${example[@]}" | tail -n 1)" = '  Добротность Q: 0.0035' ] ||
+    { echo "FAIL freq-near-resonance"; fails=$((fails + 1)); }
+# The frequency the dimension dialog's row takes, with its messages: refused
+# input (status 3) from 2^56 on and below 0.00001 MHz; the copper diameter
+# below 2^56.
+for bad in 100000000000000000000 72057594037927936; do
+    expect "freq-range $bad" 3 '' -- --precise --freq "$bad" "${example[@]}"
+    stderr_has "freq-range $bad" 'Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).'
+done
+expect copper-range 3 '' -- --precise --freq 10 --copper 100000000000000000000 "${example[@]}"
+stderr_has copper-range 'Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).'
+for bad in 0.0000099 0.000000001; do
+    expect "freq-low $bad" 3 '' -- --precise --freq "$bad" "${example[@]}"
+    stderr_has "freq-low $bad" 'Данные введены неверно! Рабочая частота должна быть не меньше 0.00001 МГц.'
+done
+# --sweep F1 F2 whose ratio leaves the doubles (either way): bad usage.
+huge=1$(printf '%0300d' 0)
+tiny=0.$(printf '%0300d' 0)1
+expect sweep-overflow 2 '' -- --precise --freq 10 "${example[@]}" --sweep "$tiny" "$huge" 3
+stderr_has sweep-overflow "F2 / F1"
+expect sweep-underflow 2 '' -- --precise --freq 10 "${example[@]}" --sweep "$huge" "$tiny" 3
+# Without figures (no precise figures; a form without the block) the header
+# and the N rows still follow, the figures empty; the status is the classic
+# lines' (1, 10^0.5 = 3.16227766, 10).
+rows=$'f_MHz,L_uH,R_ohm,Q\n1,,,\n3.16227766,,,\n10,,,'
+expect sweep-no-figures 0 $'Индуктивность: 20 мкГн\nУточнённый расчёт: нет решения: размеры, число витков и проницаемость должны быть больше нуля\n'"$rows" -- \
+    --mode 1 --form 112 --precise --freq 10 --sweep 1 10 3 d=9.5 dw=0.5 l=0 w=30
+[ "$("${calc[@]}" --mode 1 --form 115 --precise --freq 10 --sweep 1 10 3 d=20 dk=10 h=5 w=100 | tail -n 4)" = "$rows" ] ||
+    { echo "FAIL sweep-other-form"; fails=$((fails + 1)); }
 # Bad frequency options: status 2 with a message.
 expect freq-without-precise 2 '' -- --freq 10 "${example[@]}"
 stderr_has freq-without-precise "--freq needs --precise"
