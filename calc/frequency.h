@@ -91,15 +91,6 @@ void AppendFrequencyBlock(const FrequencyCoil* coil);
 // The precise block takes its C and fsr from here.
 void SetFrequencyCoil(double D, double N, double p, double d, double wire, FrequencyCoil* coil);
 
-// The number text of a figure of the block with `places` places; a value
-// that they would show as 0 (but for 0 itself) gets the places that show it
-// with places + 1 significant digits, as the figure shows a value from 1 to
-// 10 (Q with 1 place: 0.0035), rounded to nearest, ties to even, trailing
-// zeros dropped; beyond kMaxFigurePlaces places it reads "меньше 0.0...1"
-// (the least figure of that many places). No exponent, as every number text.
-enum { kMaxFigurePlaces = 30 };
-void FigureText(double value, int places, char (&out)[kLineSize]);
-
 // ---- The model's pieces, for the tests ----
 
 // Skin and proximity functions of a round wire at x = d / (sqrt2 delta):

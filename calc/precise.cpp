@@ -498,7 +498,7 @@ static void AppendFigureLine(int labelId, double value, int places, int unitId) 
         EngineAppendLine(line);
         return;
     }
-    ShownNumberText(value, places, number);
+    FigureText(value, places, number);
     KeepSignificantDigits(number, kPreciseDigits);
     AppendText(line, number);
     if (unitId)

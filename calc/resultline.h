@@ -11,6 +11,16 @@
 // and keepZeros 0, passed through RoundToPlaces with `places`, keepZeros 0.
 void ShownNumberText(double value, int places, char (&out)[kLineSize]);
 
+// The number text of a figure of the precise and the frequency block with
+// `places` places (ShownNumberText); a value
+// that they would show as 0 (but for 0 itself) gets the places that show it
+// with places + 1 significant digits, as the figure shows a value from 1 to
+// 10 (Q with 1 place: 0.0035), rounded to nearest, ties to even, trailing
+// zeros dropped; beyond kMaxFigurePlaces places it reads "меньше 0.0...1"
+// (the least figure of that many places). No exponent, as every number text.
+enum { kMaxFigurePlaces = 30 };
+void FigureText(double value, int places, char (&out)[kLineSize]);
+
 // Label string, the number text and the unit string (0 = none). A value that
 // is not a finite number shows the label and kStrUndefined instead, one too
 // large for the number text (2^56 and more) the label and kStrOutOfRange.

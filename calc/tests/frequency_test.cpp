@@ -20,6 +20,7 @@
 #include "calc/frequency.h"
 #include "calc/native_io/native_io.h"
 #include "calc/precise.h"
+#include "calc/resultline.h"
 #include "calc/variables.h"
 #include "calc_util.h"
 #include "kavreldll/texts.h"

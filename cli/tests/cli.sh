@@ -89,6 +89,11 @@ pl=$(echo "$out" | grep '^precise\.l=' | cut -d= -f2)
 expect precise-no-solution 0 $'Индуктивность: 0 мкГн\nУточнённый расчёт: нет решения: наружный диаметр не больше внутреннего' -- \
     --mode 1 --form 116 --precise d=10 dk=10 h=5 w=100 b=2000
 expect_status precise-classic-status 4 -- --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12
+# A figure too small for its places gets its digits: 5 turns of 10 mm wire
+# on 100 mm at 20 mm pitch, R = 0.017241 ohm mm^2/m * 5 sqrt((110 pi)^2 +
+# 20^2) mm / (25 pi mm^2) = 0.00037994 ohm, four significant digits.
+[ "$("${calc[@]}" --precise --mode 1 --form 112 d=100 dw=10 l=100 w=5 | tail -n 1)" = \
+    '  Сопротивление провода: 0.0003799 Ом' ] || { echo "FAIL precise-tiny-figure"; fails=$((fails + 1)); }
 # Rosa's strip, l 300017283938 mm, b 1 mm: 0.0002 l (ln(2 l / b) + 0.5 +
 # 0.2235 b / l) = 1657310663.5663 (40 digits), 1657310663.566 with three
 # places, cut to twelve digits: the dropped 6 rounds up.
