@@ -15,6 +15,7 @@
 #include "numtext/numtext.h"
 
 double WorkFrequency = 0;
+double CopperDiameter = 0;
 const double kMinWorkFrequency = 0.00001;
 
 int WorkFrequencyRefusal(double fMHz) {
@@ -24,7 +25,6 @@ int WorkFrequencyRefusal(double fMHz) {
         return kStrFrequencyTooLow;
     return 0;
 }
-double CopperDiameter = 0;
 
 static const double kPi = 3.14159265358979323846;
 static const double kSqrt2 = 1.41421356237309504880;
