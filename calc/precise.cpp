@@ -445,7 +445,11 @@ static void AppendString(char (&line)[kLineSize], int id) {
 
 // The twelve-digit cut of the block's figures (see precise.h).
 void KeepSignificantDigits(char (&text)[kLineSize], int keep) {
-    char* digits = text[0] == '-' ? text + 1 : text;
+    // The number starts after a sign or the words of a figure below the
+    // least one ("меньше 0.00...1", which keeps its one digit).
+    char* digits = text;
+    while (*digits && !(*digits >= '0' && *digits <= '9') && *digits != '.')
+        ++digits;
     char* cut = nullptr; // the first digit dropped
     int count = 0;
     for (char* q = digits; *q && !cut; ++q) {

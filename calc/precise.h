@@ -94,6 +94,7 @@ void AppendPreciseBlock(const PreciseRecord* r);
 // digit dropped: integer digits past it become zeros, fraction digits go, and
 // then trailing fraction zeros and a bare point ("853318456708125.7" to 12
 // gives "853318456708000", "0.0123456789012345" gives "0.0123456789012").
+// A sign or words before the number stay as they are.
 void KeepSignificantDigits(char (&text)[kLineSize], int keep);
 
 // The figures by name, in the order kavrel-calc prints them as
