@@ -16,6 +16,15 @@
 
 double WorkFrequency = 0;
 double CopperDiameter = 0;
+const double kMinWorkFrequency = 0.00001;
+
+int WorkFrequencyRefusal(double fMHz) {
+    if (!RealHasText(fMHz))
+        return kStrNumberRange;
+    if (fMHz < kMinWorkFrequency)
+        return kStrFrequencyTooLow;
+    return 0;
+}
 
 static const double kPi = 3.14159265358979323846;
 static const double kSqrt2 = 1.41421356237309504880;
@@ -365,7 +374,9 @@ static void AppendNumber(char (&line)[kLineSize], double value, int places) {
 static void AppendFigureLine(int labelId, double value, int places, int unitId) {
     char line[kLineSize] = "";
     AppendString(line, labelId);
-    AppendNumber(line, value, places);
+    char number[kLineSize];
+    FigureText(value, places, number);
+    AppendText(line, number);
     if (unitId)
         AppendString(line, unitId);
     EngineAppendLine(line);
@@ -384,8 +395,12 @@ void AppendFrequencyBlock(const FrequencyCoil* coil) {
     }
     char header[kLineSize] = "";
     AppendString(header, kStrFreqHeader);
-    AppendNumber(header, coil->f, 8);
-    AppendString(header, kStrMegahertz);
+    if (RealHasText(coil->f)) {
+        AppendNumber(header, coil->f, 8);
+        AppendString(header, kStrMegahertz);
+    } else {
+        AppendString(header, NoNumberString(coil->f));
+    }
     AppendString(header, kStrFreqHeaderEnd);
     EngineAppendLine(header);
     if (p.status == kFreqNotInductor) {

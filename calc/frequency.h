@@ -15,6 +15,16 @@
 extern double WorkFrequency;  // MHz; 0: no frequency block
 extern double CopperDiameter; // mm; 0: the rows' wire diameter (bare wire)
 
+// The working frequencies the dimension dialog's row and kavrel-calc's
+// --freq take: from kMinWorkFrequency (the smallest value the row shows with
+// its 5 places and the block's header with its 8) up to the number text's
+// limit (RealHasText). 0 stands for no frequency.
+#define KAVREL_MIN_WORK_FREQUENCY_TEXT "0.00001"
+extern const double kMinWorkFrequency; // MHz
+// 0 when a frequency above zero is taken, else the string of the refusal:
+// kStrNumberRange at or above the limit, kStrFrequencyTooLow below the least.
+int WorkFrequencyRefusal(double fMHz);
+
 // Why a frequency gives no figures (kFreqOk: it gives them all). From
 // kFreqNotAbove on, each is one line of the block with its reason.
 enum FrequencyStatus {

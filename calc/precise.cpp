@@ -443,12 +443,13 @@ static void AppendString(char (&line)[kLineSize], int id) {
     AppendText(line, text);
 }
 
-// Cuts decimal `text` to `keep` significant digits, rounding half up at the
-// first digit dropped: integer digits past it become zeros, fraction digits
-// go, and then trailing fraction zeros and a bare point ("853318456708125.7"
-// to 12 gives "853318456708000", "0.0123456789012345" gives "0.0123456789012").
-static void KeepSignificantDigits(char (&text)[kLineSize], int keep) {
-    char* digits = text[0] == '-' ? text + 1 : text;
+// The twelve-digit cut of the block's figures (see precise.h).
+void KeepSignificantDigits(char (&text)[kLineSize], int keep) {
+    // The number starts after a sign or the words of a figure below the
+    // least one ("меньше 0.00...1", which keeps its one digit).
+    char* digits = text;
+    while (*digits && !(*digits >= '0' && *digits <= '9') && *digits != '.')
+        ++digits;
     char* cut = nullptr; // the first digit dropped
     int count = 0;
     for (char* q = digits; *q && !cut; ++q) {
@@ -501,7 +502,7 @@ static void AppendFigureLine(int labelId, double value, int places, int unitId) 
         EngineAppendLine(line);
         return;
     }
-    ShownNumberText(value, places, number);
+    FigureText(value, places, number);
     KeepSignificantDigits(number, kPreciseDigits);
     AppendText(line, number);
     if (unitId)

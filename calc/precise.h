@@ -12,6 +12,7 @@
 // is saved on entry and restored on exit, so the classic bits never change.
 #pragma once
 
+#include "base/boundedtext.h"
 #include "kavreldll/stringids.h"
 
 // Which model a calculation has, named by its catalogue entry (kPreciseNone:
@@ -87,6 +88,14 @@ int ComputePrecise(int mode, int point1, int point2, PreciseRecord* out);
 // lines do; a figure of `outside` shows that its formula does not cover the
 // coil.
 void AppendPreciseBlock(const PreciseRecord* r);
+
+// The cut of every figure of the block to twelve significant digits: cuts
+// decimal `text` to `keep` significant digits, rounding half up at the first
+// digit dropped: integer digits past it become zeros, fraction digits go, and
+// then trailing fraction zeros and a bare point ("853318456708125.7" to 12
+// gives "853318456708000", "0.0123456789012345" gives "0.0123456789012").
+// A sign or words before the number stay as they are.
+void KeepSignificantDigits(char (&text)[kLineSize], int keep);
 
 // The figures by name, in the order kavrel-calc prints them as
 // precise.<name>=<value> (%.10g): "Induct", "w", "l", "dw", "C", "fsr",

@@ -55,8 +55,7 @@ void CalcSingleLayerInductance(EngineDialog) {
     if (form == 113 || form == 114)
         L = L + PitchCorrection(Variables.dk, Variables.w);
     Variables.Induct = Store64(L);
-    if (SettleOutput(&Variables.Induct, kStrInductance))
-        AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
+    AppendInductanceLine(kNoSolutionPitchOutweighs);
 }
 
 // ---- Close-wound coil, wire given: turns and length ----------------------

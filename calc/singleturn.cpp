@@ -27,8 +27,7 @@ void CalcTurnInductance(EngineDialog) {
     ResetFloatState();
     CalcResultValid = 1;
     Variables.Induct = Store64(LoopInductance(Variables.d, Variables.dw));
-    if (SettleOutput(&Variables.Induct, kStrInductance))
-        AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
+    AppendInductanceLine(kNoSolutionTurnTooSmall);
 }
 
 // One step at Aux = x (the turn diameter; d holds the wire diameter here).

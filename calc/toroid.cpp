@@ -33,8 +33,7 @@ void CalcToroidInductance(EngineDialog) {
         L = kLogFormulaScale * X87Ln((long double)d / dk) * Variables.w * Variables.w *
             Variables.h * Variables.b;
     Variables.Induct = Store64(L);
-    if (SettleOutput(&Variables.Induct, kStrInductance))
-        AppendValueLine(kStrInductance, Variables.Induct, 3, kStrMicrohenry);
+    AppendInductanceLine(kNoSolutionOuterBelowInner);
 }
 
 void CalcToroidTurns(EngineDialog) {

@@ -20,6 +20,7 @@
 //
 // Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
 // 4 no result (no solution found, or a figure undefined; the lines say why).
+#include <float.h>
 #include <math.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -281,15 +282,21 @@ static void PrintUsage() {
          "                AC resistance, effective inductance, series resistance,\n"
          "                reactance and Q, or one line saying why there are none;\n"
          "                with --vars also freq.NAME=VALUE (%.10g) for each figure it\n"
-         "                shows, of skin (um) Phi Rac (ohm) L (uH) R X (ohm) Q\n"
+         "                shows, of skin (um) Phi Rac (ohm) L (uH) R X (ohm) Q; F as the\n"
+         "                dimension dialog's row takes it, from 0.00001 up to below\n"
+         "                2^56, else refused (status 3)\n"
          "  --copper D    (needs --precise) the copper diameter of the wire in mm, for\n"
          "                the resistance, the skin and proximity effect and Rosa's ks;\n"
-         "                not given, the wire diameter dw (bare wire)\n"
+         "                not given, the wire diameter dw (bare wire); below 2^56, else\n"
+         "                refused (status 3)\n"
          "  --sweep F1 F2 N  (needs --freq) after everything else the line\n"
          "                f_MHz,L_uH,R_ohm,Q and N rows (1..1000000) of frequencies\n"
          "                log-spaced from F1 to F2 MHz: effective inductance, series\n"
          "                resistance and Q (%.10g, '.' decimals; Q empty at and above\n"
-         "                self-resonance, all three empty where the block has none)\n"
+         "                self-resonance, all three empty where the block has no\n"
+         "                figures and in every row when there is no block: a form\n"
+         "                other than 112, 113, 114, a precise block without figures);\n"
+         "                F2 / F1 within the range of numbers, else bad usage\n"
          "                F, D, F1 and F2 are plain decimal numbers above zero\n"
          "  --lang L      the language of the printed lines and messages: ru (the\n"
          "                default) or en, as the program's File > Language\n"
@@ -445,6 +452,11 @@ static int ParseArguments(int argc, char** argv) {
                 return UsageError("expected two plain decimal numbers above zero after", a);
             if (!ParseInt(argv[i + 3], &Request.sweepCount) || Request.sweepCount < 1)
                 return UsageError("expected a whole number of rows, 1..1000000, after", a);
+            // The rows step by powers of F2 / F1: a ratio beyond the normal
+            // doubles would give rows of inf (or, reversed, of 0).
+            const double ratio = Request.sweepTo / Request.sweepFrom;
+            if (!(ratio >= DBL_MIN && ratio <= DBL_MAX))
+                return UsageError("F2 / F1 beyond the range of numbers after", a);
             i += 3;
             continue;
         } else if (strcmp(a, "--lang") == 0) {
@@ -628,7 +640,8 @@ static void FillStandardCore(const CalcEntry* e, const CoreOption* core) {
 
 // The curve of the frequency block: N rows log-spaced from F1 to F2 (the
 // last one F2 itself), L_eff, R_eff and Q; Q empty where the coil is no
-// inductor, all three empty where the model gives no figures.
+// inductor, all three empty where the model gives no figures (and in every
+// row when the calculation has no frequency block: coil is 0).
 static void PrintSweep(const FrequencyCoil* coil) {
     puts("f_MHz,L_uH,R_ohm,Q");
     const int n = Request.sweepCount;
@@ -637,8 +650,8 @@ static void PrintSweep(const FrequencyCoil* coil) {
         const double f = i == n - 1 && n > 1
                              ? Request.sweepTo
                              : Request.sweepFrom * pow(ratio, (double)i / (n > 1 ? n - 1 : 1));
-        FrequencyPoint at;
-        const int status = FrequencyAt(coil, f, &at);
+        FrequencyPoint at = {};
+        const int status = coil ? FrequencyAt(coil, f, &at) : kFreqOutOfRange;
         printf("%.10g,", f);
         if (status == kFreqOk)
             printf("%.10g,%.10g,%.10g\n", at.L, at.R, at.Q);
@@ -768,6 +781,12 @@ static int RunRequest(const CalcEntry* e) {
         if (step->op == kRoadRead && step->field != kNoField && in && in->field != step->field)
             *VariableField(step->field) = *VariableField(in->field);
     }
+    // The frequency rows' checks of the dimension dialog: the number text's
+    // limit for both, the least working frequency for the frequency.
+    if (Request.freq > 0 && WorkFrequencyRefusal(Request.freq))
+        return Refuse(BuiltinString(WorkFrequencyRefusal(Request.freq)), "--freq");
+    if (Request.copper > 0 && !RealHasText(Request.copper))
+        return Refuse(BuiltinString(kStrNumberRange), "--copper");
     if (!PassesFieldCheck(e->check)) {
         // The ferrite ring's new options give the reason; own dimensions the
         // dialog's message, as ever.
@@ -827,8 +846,8 @@ static int RunRequest(const CalcEntry* e) {
     }
     if (Request.vars)
         PrintTableFigures(e);
-    if (haveCoil && Request.sweepCount)
-        PrintSweep(&coil);
+    if (Request.sweepCount)
+        PrintSweep(haveCoil ? &coil : 0);
     return CalcResultValid ? 0 : 4;
 }
 

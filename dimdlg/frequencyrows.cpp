@@ -191,11 +191,29 @@ void AddFrequencyRows(HWND dialog) {
     CenterWindow(dialog);
 }
 
+// A filled frequency row below the least working frequency: the row would
+// show it as 0 and the next calculation would have none. Refused with its
+// message (owned by the dialog, as the range's), the row focused and selected.
+static bool FrequencyTakeable(HWND dialog) {
+    if (RowEmpty(dialog, kFrequencyEdit))
+        return true;
+    double value = 0;
+    ReadRealField(dialog, kFrequencyEdit, &value);
+    const int refusal = WorkFrequencyRefusal(value);
+    if (refusal == 0)
+        return true;
+    char message[kLineSize];
+    LoadProgramText(refusal, message, sizeof message);
+    MessageBoxExAnsi(dialog, message, kMessageCaption, MB_ICONERROR | MB_OK, 0);
+    FocusAndSelect(GetDlgItem(dialog, kFrequencyEdit));
+    return false;
+}
+
 bool FrequencyRowsInRange(HWND dialog) {
     if (!HasFrequencyRows(dialog))
         return true;
     return CheckFieldRange(GetDlgItem(dialog, kFrequencyEdit), dialog) &&
-           CheckFieldRange(GetDlgItem(dialog, kCopperEdit), dialog);
+           FrequencyTakeable(dialog) && CheckFieldRange(GetDlgItem(dialog, kCopperEdit), dialog);
 }
 
 void ReadFrequencyRows(HWND dialog) {

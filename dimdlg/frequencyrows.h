@@ -29,7 +29,9 @@ void AddFrequencyRows(HWND dialog);
 // True when the open dialog has the two rows.
 bool HasFrequencyRows(HWND dialog);
 // False, with the message of CheckFieldRange shown, when a row holds a
-// number at or above the number text's limit; true without the rows.
+// number at or above the number text's limit, or with its own message when
+// the frequency row holds one below the least working frequency
+// (WorkFrequencyRefusal); true without the rows.
 bool FrequencyRowsInRange(HWND dialog);
 // Reads the rows into WorkFrequency and CopperDiameter: a row that holds
 // nothing but zeros and points (or nothing) reads as 0. Without the rows,

@@ -18,7 +18,7 @@
 #include "calc/variables.h"
 #include "calc_util.h"
 
-static const uint64_t kFingerprint = 0xa46677337ffd524aull;
+static const uint64_t kFingerprint = 0x58be5f2618ba67d2ull;
 static const uint64_t kRingFingerprint = 0xd79ea65f5f9e379full;
 
 static uint64_t Hash = 1469598103934665603ull;

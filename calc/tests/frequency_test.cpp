@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -19,8 +20,11 @@
 #include "calc/frequency.h"
 #include "calc/native_io/native_io.h"
 #include "calc/precise.h"
+#include "calc/resultline.h"
 #include "calc/variables.h"
 #include "calc_util.h"
+#include "kavreldll/texts.h"
+#include "numtext/numtext.h"
 #include "numtext/fpu.h"
 
 namespace {
@@ -663,6 +667,60 @@ TEST_F(Frequency, LeavesTheCallersFloatingPointState) {
     EXPECT_EQ(a.L, b.L);
     EXPECT_EQ(a.Q, b.Q);
     EXPECT_EQ(c.fsr, c2.fsr);
+}
+
+// A figure that its places would show as 0 gets the places that show it with
+// places + 1 significant digits (worked by hand: 0.0034595 to two
+// significant digits is 0.0035, 0.00999 is 0.010 and so 0.01, 1.2346e-10 to
+// four is 0.0000000001235); from 31 places on it reads as below the least
+// figure of 30 places. Figures that show digits keep their text.
+TEST(FrequencyFigures, ATooSmallFigureGetsItsDigitsNeverZero) {
+    NativeIoReset(); // the engine's strings
+    const std::string below =
+        std::string(BuiltinString(kStrBelowLeastFigure)) + "0." + std::string(29, '0') + "1";
+    const struct {
+        double value;
+        int places;
+        std::string text;
+    } cases[] = {
+        {0.003459446062, 1, "0.0035"},
+        {0.0006169897954, 1, "0.00062"},
+        {0.0002214709099, 2, "0.000221"},
+        {0.0003961175238, 3, "0.0003961"},
+        {0.00999, 1, "0.01"},
+        {0.0499, 1, "0.05"},
+        {0.00000000012346, 3, "0.0000000001235"},
+        {-0.0004, 3, "-0.0004"},
+        {1.5e-29, 1, "0." + std::string(28, '0') + "15"},
+        {1.5e-30, 1, below},
+        {5e-324, 3, below},
+        {0, 1, "0"},
+        {175.9101072, 1, "175.9"},
+        {0.003, 3, "0.003"},
+        {0.06, 1, "0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        char text[kLineSize];
+        FigureText(c.value, c.places, text);
+        EXPECT_EQ(text, c.text);
+    }
+}
+
+// The working frequencies taken: from the least the row shows (its text
+// names it) below the number text's limit 2^56.
+TEST(FrequencyFigures, WorkFrequencyRange) {
+    double least;
+    ParseReal(KAVREL_MIN_WORK_FREQUENCY_TEXT, &least);
+    EXPECT_EQ(least, kMinWorkFrequency);
+    EXPECT_NE(strstr(BuiltinString(kStrFrequencyTooLow), KAVREL_MIN_WORK_FREQUENCY_TEXT), nullptr);
+    EXPECT_EQ(WorkFrequencyRefusal(least), 0);
+    EXPECT_EQ(WorkFrequencyRefusal(0.0000099), kStrFrequencyTooLow);
+    EXPECT_EQ(WorkFrequencyRefusal(4.9e-9), kStrFrequencyTooLow);
+    EXPECT_EQ(WorkFrequencyRefusal(10), 0);
+    EXPECT_EQ(WorkFrequencyRefusal(72057594037927928.0), 0); // 2^56 - 8, the last below
+    EXPECT_EQ(WorkFrequencyRefusal(72057594037927936.0), kStrNumberRange);
+    EXPECT_EQ(WorkFrequencyRefusal(1e20), kStrNumberRange);
 }
 
 } // namespace

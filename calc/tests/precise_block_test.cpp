@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <stdio.h>
 
 #include <string>
 #include <vector>
@@ -124,6 +125,38 @@ TEST(PreciseBlock, WholeBlockOfEachModel) {
         SCOPED_TRACE(c.name);
         PreciseRecord r;
         EXPECT_EQ(RunPrecise(c.mode, c.form, c.option, c.in, &r), c.block);
+    }
+}
+
+// The cut of the block's figures to twelve significant digits rounds half up
+// at the first digit dropped and looks at that digit alone. The expected
+// texts are the inputs rounded by hand: a dropped 5 at the end, a 5 followed
+// by zeros, a 5 whose carry runs through nines (and out of the first digit),
+// and a dropped 4 followed by nines or by a 5, which goes down.
+TEST(PreciseBlockCut, TwelveDigitsRoundHalfUpAtTheFirstDroppedDigit) {
+    const struct {
+        const char* text;
+        const char* cut;
+    } cases[] = {
+        {"1657310663.565", "1657310663.57"},
+        {"123456789012.5", "123456789013"},
+        {"12345678901250000", "12345678901300000"},
+        {"-0.0000123456789012500", "-0.0000123456789013"},
+        {"99999999999.95", "100000000000"},
+        {"999999999999.5", "1000000000000"},
+        {"0.001234567890124999", "0.00123456789012"},
+        {"1234567890124.5", "1234567890120"},
+        {"853318456708125.7", "853318456708000"},
+        {"1234.5", "1234.5"},
+        {"меньше 0.000000000000000000000000000001", "меньше 0.000000000000000000000000000001"},
+        {"-меньше 0.000000000000000000000000000001", "-меньше 0.000000000000000000000000000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        char text[kLineSize];
+        snprintf(text, sizeof text, "%s", c.text);
+        KeepSignificantDigits(text, 12);
+        EXPECT_STREQ(text, c.cut);
     }
 }
 

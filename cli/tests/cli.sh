@@ -89,6 +89,16 @@ pl=$(echo "$out" | grep '^precise\.l=' | cut -d= -f2)
 expect precise-no-solution 0 $'Индуктивность: 0 мкГн\nУточнённый расчёт: нет решения: наружный диаметр не больше внутреннего' -- \
     --mode 1 --form 116 --precise d=10 dk=10 h=5 w=100 b=2000
 expect_status precise-classic-status 4 -- --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12
+# A figure too small for its places gets its digits: 5 turns of 10 mm wire
+# on 100 mm at 20 mm pitch, R = 0.017241 ohm mm^2/m * 5 sqrt((110 pi)^2 +
+# 20^2) mm / (25 pi mm^2) = 0.00037994 ohm, four significant digits.
+[ "$("${calc[@]}" --precise --mode 1 --form 112 d=100 dw=10 l=100 w=5 | tail -n 1)" = \
+    '  Сопротивление провода: 0.0003799 Ом' ] || { echo "FAIL precise-tiny-figure"; fails=$((fails + 1)); }
+# Rosa's strip, l 300017283938 mm, b 1 mm: 0.0002 l (ln(2 l / b) + 0.5 +
+# 0.2235 b / l) = 1657310663.5663 (40 digits), 1657310663.566 with three
+# places, cut to twelve digits: the dropped 6 rounds up.
+[ "$("${calc[@]}" --precise --mode 1 --form 119 l=300017283938 b=1 | tail -n 1)" = \
+    '  Индуктивность: 1657310663.57 мкГн' ] || { echo "FAIL precise-twelve-digits"; fails=$((fails + 1)); }
 out=$("${calc[@]}" --mode 0 --form 113 --precise Induct=10 d=5 dw=0.2 h=12)
 [ "$(echo "$out" | sed -n 1,2p)" = $'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.
 Уточнённый расчёт (Нагаока, Роза):' ] || { echo "FAIL precise-classic-status: $out"; fails=$((fails + 1)); }
@@ -182,6 +192,43 @@ sweep=$(echo "$out" | tail -n 6)
     { echo "FAIL sweep: $out"; fails=$((fails + 1)); }
 [ "$("${calc[@]}" --precise --freq 10 --sweep 1 100 1000 "${example[@]}" | tail -n 1001 | grep -c '^[0-9.e+-]*,[0-9.e+-]*,[0-9.e+-]*,[0-9.e+-]*$')" = 1000 ] ||
     { echo "FAIL sweep-1000"; fails=$((fails + 1)); }
+# Figures that their places would show as 0 get the digits they need
+# (calc/tests/frequency_reference.py: at 10 Hz X = 0.00022147 ohm and Q =
+# 0.0026756; at 137.168 MHz, just below self-resonance, Q = 0.0034595).
+[ "$("${calc[@]}" --precise --freq 0.00001 "${example[@]}" | tail -n 2)" = \
+    $'  Реактивное сопротивление: 0.000221 Ом\n  Добротность Q: 0.0027' ] &&
+    [ "$("${calc[@]}" --precise --freq 0.00001 "${example[@]}" | grep 'Катушка на частоте')" = \
+    'Катушка на частоте 0.00001 МГц (скин-эффект и эффект близости):' ] ||
+    { echo "FAIL freq-tiny-figures"; fails=$((fails + 1)); }
+[ "$("${calc[@]}" --precise --freq 137.168 "${example[@]}" | tail -n 1)" = '  Добротность Q: 0.0035' ] ||
+    { echo "FAIL freq-near-resonance"; fails=$((fails + 1)); }
+# The frequency the dimension dialog's row takes, with its messages: refused
+# input (status 3) from 2^56 on and below 0.00001 MHz; the copper diameter
+# below 2^56.
+for bad in 100000000000000000000 72057594037927936; do
+    expect "freq-range $bad" 3 '' -- --precise --freq "$bad" "${example[@]}"
+    stderr_has "freq-range $bad" 'Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).'
+done
+expect copper-range 3 '' -- --precise --freq 10 --copper 100000000000000000000 "${example[@]}"
+stderr_has copper-range 'Данные введены неверно! Число должно быть меньше 72057594037927936 (2^56).'
+for bad in 0.0000099 0.000000001; do
+    expect "freq-low $bad" 3 '' -- --precise --freq "$bad" "${example[@]}"
+    stderr_has "freq-low $bad" 'Данные введены неверно! Рабочая частота должна быть не меньше 0.00001 МГц.'
+done
+# --sweep F1 F2 whose ratio leaves the doubles (either way): bad usage.
+huge=1$(printf '%0300d' 0)
+tiny=0.$(printf '%0300d' 0)1
+expect sweep-overflow 2 '' -- --precise --freq 10 "${example[@]}" --sweep "$tiny" "$huge" 3
+stderr_has sweep-overflow "F2 / F1"
+expect sweep-underflow 2 '' -- --precise --freq 10 "${example[@]}" --sweep "$huge" "$tiny" 3
+# Without figures (no precise figures; a form without the block) the header
+# and the N rows still follow, the figures empty; the status is the classic
+# lines' (1, 10^0.5 = 3.16227766, 10).
+rows=$'f_MHz,L_uH,R_ohm,Q\n1,,,\n3.16227766,,,\n10,,,'
+expect sweep-no-figures 0 $'Индуктивность: 20 мкГн\nУточнённый расчёт: нет решения: размеры, число витков и проницаемость должны быть больше нуля\n'"$rows" -- \
+    --mode 1 --form 112 --precise --freq 10 --sweep 1 10 3 d=9.5 dw=0.5 l=0 w=30
+[ "$("${calc[@]}" --mode 1 --form 115 --precise --freq 10 --sweep 1 10 3 d=20 dk=10 h=5 w=100 | tail -n 4)" = "$rows" ] ||
+    { echo "FAIL sweep-other-form"; fails=$((fails + 1)); }
 # Bad frequency options: status 2 with a message.
 expect freq-without-precise 2 '' -- --freq 10 "${example[@]}"
 stderr_has freq-without-precise "--freq needs --precise"
@@ -232,6 +279,29 @@ expect beyond-bound 0 'Индуктивность: 0 мкГн' -- --mode 1 --for
 # No result: status 4, the line that says why still printed.
 expect no-solution 4 'Решение не найдено: при таком шаге индуктивность убывает с ростом числа витков.' -- \
     --mode 0 --form 113 Induct=10 d=5 dw=0.2 h=12
+# No coil has a negative inductance: where a formula of mode 1 gives one, the
+# no-solution line with its reason stands in its place (status 4), and the
+# precise block keeps its figures. By hand: 113 with d 10, dw 0.1, l 50, w 10,
+# h 5: Wheeler 0.187 + pitch term (12 - 50) / 4 * 49 * 10.1 * 10 * 0.0001 =
+# -4.702; 114 the same with n 6; the rings with d 10 below dk 20; the turn
+# of 0.3 and, just below the zero at 8 D / dw = e^1.75 (D = 0.7193 dw), 0.719
+# of a 1 mm wire: ln 5.752 = 1.7496 < 1.75. Just above it (0.72: ln 5.76 =
+# 1.7509) the tiny positive figure stays as it was.
+pitch_line='Решение не найдено: при таком шаге поправка на шаг больше индуктивности по формуле Уилера.'
+ring_line='Решение не найдено: наружный диаметр кольца меньше внутреннего.'
+turn_line='Решение не найдено: диаметр витка меньше 0.72 диаметра провода, формула витка здесь отрицательна.'
+expect negative-pitched 4 "$pitch_line" -- --mode 1 --form 113 d=10 dw=0.1 l=50 w=10 h=5
+expect negative-polygon 4 "$pitch_line" -- --mode 1 --form 114 d=10 dw=0.1 l=50 w=10 h=5 n=6
+expect negative-toroid 4 "$ring_line" -- --mode 1 --form 115 d=10 dk=20 h=5 w=10
+expect negative-ferrite 4 "$ring_line" -- --mode 1 --form 116 d=10 dk=20 h=5 w=10 b=100
+expect negative-turn 4 "$turn_line" -- --mode 1 --form 111 d=0.3 dw=1
+expect negative-turn-edge 4 "$turn_line" -- --mode 1 --form 111 d=0.719 dw=1
+expect positive-turn-edge 0 'Индуктивность: 0 мкГн' -- --mode 1 --form 111 d=0.72 dw=1
+expect_status negative-pitched-precise 4 -- --mode 1 --form 113 --precise d=10 dw=0.1 l=50 w=10 h=5
+out=$("${calc[@]}" --mode 1 --form 113 --precise d=10 dw=0.1 l=50 w=10 h=5)
+[ "$(echo "$out" | sed -n 1,2p)" = "$pitch_line"$'\nУточнённый расчёт (Нагаока, Роза):' ] &&
+    [ "$(echo "$out" | grep -c '^  .*: [0-9.]* ')" = 5 ] ||
+    { echo "FAIL negative-pitched-precise: $out"; fails=$((fails + 1)); }
 # 10^200 turns: the inductance overflows the 64-bit real.
 expect undefined 4 'Индуктивность: не определено' -- \
     --mode 1 --form 112 d=10 dw=0.5 "w=1$(printf '%0200d' 0)"

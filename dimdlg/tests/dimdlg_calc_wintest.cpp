@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using V = VariablesRecord;
@@ -508,6 +510,23 @@ TEST_F(DimensionCalculation, TheParameterBlockEchoesEachRowAsItIsRead) {
                   std::string::npos)
             << log;
     }
+}
+
+// A ring whose outer diameter (10) is below the inner one (20): the formula
+// would give -0.067 uH; the dialog logs the engine's no-solution line with
+// its reason in place of the inductance line, after the rows' block.
+TEST_F(DimensionCalculation, ANegativeInductanceGivesTheNoSolutionLine) {
+    Choose(1, 115, 0, nullptr);
+    const char* rows[7] = {"10", "20", "5", "10"};
+    DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        TypeRows(dialog, rows);
+        Click(dialog, 1);
+    }});
+    EXPECT_FALSE(run.leftOpen);
+    const std::string log = LogText();
+    const std::string line = ResourceString(2251) + "\r\n";
+    EXPECT_EQ(log.substr(log.size() - std::min(log.size(), line.size())), line) << log;
+    EXPECT_EQ(log.find(ResourceString(2008)), std::string::npos) << log;
 }
 
 } // namespace

@@ -293,6 +293,37 @@ TEST_F(FrequencyRows, TakeTheFilterThePasteCheckAndTheLimit) {
     EXPECT_EQ(LogText(), "") << "a refused row logged something";
 }
 
+// A frequency below the least the row shows (0.00001 MHz with its 5 places)
+// is refused with its reason before anything is read or logged, the row
+// focused; the least itself is taken, kept, shown again in the row at the
+// next opening and named in the block's header.
+TEST_F(FrequencyRows, RefuseAFrequencyBelowTheLeastTheRowShows) {
+    SetPrecise(true);
+    BoxSeen box;
+    bool focused = false;
+    ChooseSelection(1, 112, 0, nullptr);
+    WorkFrequency = 10;
+    DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        TypeRows(dialog, kExampleRows);
+        SetControlText(dialog, kFrequencyEdit, "0.0000099");
+        box = ExpectMessageBox([&] { Click(dialog, 1); });
+        focused = FocusedWithAllSelected(GetDlgItem(dialog, kFrequencyEdit));
+    }});
+    EXPECT_TRUE(run.leftOpen) << "the refused frequency closed the dialog";
+    EXPECT_TRUE(box.shown);
+    EXPECT_EQ(box.text,
+              "Данные введены неверно! Рабочая частота должна быть не меньше 0.00001 МГц.");
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(LogText(), "") << "a refused row logged something";
+    EXPECT_EQ(WorkFrequency, 10) << "the refused frequency was read";
+
+    const std::string log = Calculate(1, 112, kExampleRows, "0.00001", "");
+    EXPECT_NE(log.find("Катушка на частоте 0.00001 МГц"), std::string::npos) << log;
+    std::string shown;
+    Open(1, 112, 0, [&](HWND dialog) { shown = Frequency(dialog); });
+    EXPECT_EQ(shown, "0.00001");
+}
+
 // The block after the precise block, for the coil of the rows: the figures
 // of the model's worked example (40-digit values of frequency-model.md).
 TEST_F(FrequencyRows, AFrequencyAddsItsBlockForTheCoilOfTheRows) {
