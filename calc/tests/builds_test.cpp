@@ -19,7 +19,7 @@
 #include "calc_util.h"
 
 static const uint64_t kFingerprint = 0x58be5f2618ba67d2ull;
-static const uint64_t kRingFingerprint = 0xd79ea65f5f9e379full;
+static const uint64_t kRingFingerprint = 0x93eb639a4fc7527full;
 
 static uint64_t Hash = 1469598103934665603ull;
 static void Mix(const void* data, size_t size) {
