@@ -50,8 +50,6 @@ static const int kBusyRetries = 50;
 static const DWORD kBusyDelayMs = 20;
 // A copy that does not give the turn back within this time is not waited for.
 static const DWORD kTurnWaitMs = 10000;
-// Copies of one key removed at most (a bound on a file no one would write).
-static const int kMaxKeyCopies = 4096;
 
 // One key of the file: hexadecimal keys carry an integer of Data, decimal
 // keys a real of Variables. The order of the table is the order of the file.
@@ -97,6 +95,118 @@ static const OptionalRealKey kFrequencyKeys[] = {
     {L"CopperD", &CopperDiameter},
 };
 
+// Whether the profile reader finds `key` in `section` of `path`: a key that
+// is there gives its own text whatever the default, one that is not gives
+// the default.
+static bool HasKey(const wchar_t* section, const wchar_t* key, const wchar_t* path) {
+    wchar_t first[4], second[4];
+    GetPrivateProfileStringW(section, key, L"0", first, 4, path);
+    GetPrivateProfileStringW(section, key, L"1", second, 4, path);
+    return wcscmp(first, second) == 0;
+}
+
+// The keys a write removes. Each removal of the profile writer takes away
+// one copy of a key, the one that is read, and rewrites the whole file; an
+// edited or merged file may hold a key many times over, and every copy must
+// go, so that none turns its choice back on at the next start. So the first
+// copy is removed by the profile writer, which gives a file holding the key
+// once exactly the bytes it always had, and whatever copies remain are then
+// taken out of the file together, in one read and one rewrite.
+struct RemovedKeys {
+    const wchar_t* section[4];
+    const wchar_t* key[4];
+    int count;
+};
+
+static void RemoveKey(const wchar_t* section, const wchar_t* key, const wchar_t* path,
+                      RemovedKeys* removed) {
+    WritePrivateProfileStringW(section, key, nullptr, path);
+    if (removed->count < 4) {
+        removed->section[removed->count] = section;
+        removed->key[removed->count] = key;
+        removed->count++;
+    }
+}
+
+// A file in UTF-16 (which the profile calls also read and keep) is left to
+// the profile writer, one copy a rewrite, up to this many copies.
+static const int kMaxKeyCopies = 4096;
+
+// An open file, closed at the end of the scope (or by Close before).
+struct HandleGuard {
+    HANDLE handle;
+    explicit HandleGuard(HANDLE handle_) : handle(handle_) {}
+    ~HandleGuard() { Close(); }
+    void Close() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+        handle = INVALID_HANDLE_VALUE;
+    }
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+};
+
+// A block of the process heap, freed at the end of the scope.
+struct HeapGuard {
+    void* block;
+    explicit HeapGuard(void* block_) : block(block_) {}
+    ~HeapGuard() {
+        if (block)
+            HeapFree(GetProcessHeap(), 0, block);
+    }
+    HeapGuard(const HeapGuard&) = delete;
+    HeapGuard& operator=(const HeapGuard&) = delete;
+};
+
+// Every remaining copy of the removed keys taken out of the file at `path`
+// (whose profile cache has been flushed); false when the file could not be
+// read or rewritten.
+static bool RemoveCopies(const wchar_t* path, const RemovedKeys& removed) {
+    if (removed.count == 0)
+        return true;
+    HANDLE file =
+        CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    HandleGuard fileGuard(file);
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart >= 0x40000000)
+        return false;
+    DWORD length = (DWORD)size.QuadPart;
+    if (length == 0)
+        return true;
+    char* text = (char*)HeapAlloc(GetProcessHeap(), 0, length);
+    if (!text)
+        return false;
+    HeapGuard textGuard(text);
+    DWORD got = 0;
+    if (!ReadFile(file, text, length, &got, nullptr) || got != length)
+        return false;
+    if (length >= 2 && (((unsigned char)text[0] == 0xFF && (unsigned char)text[1] == 0xFE) ||
+                        ((unsigned char)text[0] == 0xFE && (unsigned char)text[1] == 0xFF))) {
+        fileGuard.Close(); // the profile writer rewrites the file itself
+        for (int i = 0; i < removed.count; i++)
+            for (int copy = 0;
+                 copy < kMaxKeyCopies && HasKey(removed.section[i], removed.key[i], path); ++copy)
+                WritePrivateProfileStringW(removed.section[i], removed.key[i], nullptr, path);
+        WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
+        return true;
+    }
+    unsigned long kept = length;
+    for (int i = 0; i < removed.count; i++) {
+        char section[32], key[32];
+        AnsiFromWide(removed.section[i], section, sizeof section);
+        AnsiFromWide(removed.key[i], key, sizeof key);
+        kept = RemoveKeyLines(text, kept, section, key);
+    }
+    if (kept == length)
+        return true; // no copy was left: the file stays as the profile writer left it
+    DWORD put = 0;
+    return SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+           WriteFile(file, text, (DWORD)kept, &put, nullptr) && put == kept && SetEndOfFile(file);
+}
+
 // A stored value of these keys that the rows could not show (no number text,
 // below zero) reads as not given.
 static void LoadFrequencyKeys(const wchar_t* path) {
@@ -112,8 +222,8 @@ static void LoadFrequencyKeys(const wchar_t* path) {
 }
 
 // Each key written while the precise calculation is on and its value given,
-// else removed; false when a write failed.
-static bool WriteFrequencyKeys(const wchar_t* path) {
+// else removed (noted in `removed`); false when a write failed.
+static bool WriteFrequencyKeys(const wchar_t* path, RemovedKeys* removed) {
     bool written = true;
     for (const OptionalRealKey& key : kFrequencyKeys) {
         if (PreciseCalculation && *key.real > 0 && RealHasText(*key.real)) {
@@ -124,7 +234,7 @@ static bool WriteFrequencyKeys(const wchar_t* path) {
             if (!WritePrivateProfileStringW(kFrequencySection, key.key, wide, path))
                 written = false;
         } else {
-            WritePrivateProfileStringW(kFrequencySection, key.key, nullptr, path);
+            RemoveKey(kFrequencySection, key.key, path, removed);
         }
     }
     return written;
@@ -216,21 +326,12 @@ struct SettingsTurn {
     }
 };
 
-// Whether the profile reader finds `key` in `section` of `path`: a key that
-// is there gives its own text whatever the default, one that is not gives
-// the default.
-static bool HasKey(const wchar_t* section, const wchar_t* key, const wchar_t* path) {
-    wchar_t first[4], second[4];
-    GetPrivateProfileStringW(section, key, L"0", first, 4, path);
-    GetPrivateProfileStringW(section, key, L"1", second, 4, path);
-    return wcscmp(first, second) == 0;
-}
-
 // The fourteen profile writes into `path`, then the precise key written
 // (on) or removed (off); false when any write failed. Removing a key the
 // file does not hold leaves the file's bytes as they are.
 static bool WriteKeys(const wchar_t* path) {
     bool written = true;
+    RemovedKeys removed = {};
     for (const SettingsKey& key : kSettingsKeys) {
         char text[128];
         wchar_t wide[128];
@@ -248,25 +349,20 @@ static bool WriteKeys(const wchar_t* path) {
         if (!WritePrivateProfileStringW(kPreciseSection, kPreciseKey, L"00000001", path))
             written = false;
     } else {
-        // An edited or merged file may hold the key more than once, and each
-        // removal takes away one copy, the one that is read: every copy goes,
-        // so that none turns the item on again at the next start.
-        for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kPreciseKey, path);
-             ++copy)
-            WritePrivateProfileStringW(kPreciseSection, kPreciseKey, nullptr, path);
+        RemoveKey(kPreciseSection, kPreciseKey, path, &removed);
     }
     if (UiLanguage == kLanguageEnglish) {
         if (!WritePrivateProfileStringW(kPreciseSection, kLanguageKey, kEnglishValue, path))
             written = false;
     } else {
-        for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kLanguageKey, path);
-             ++copy)
-            WritePrivateProfileStringW(kPreciseSection, kLanguageKey, nullptr, path);
+        RemoveKey(kPreciseSection, kLanguageKey, path, &removed);
     }
-    if (!WriteFrequencyKeys(path))
+    if (!WriteFrequencyKeys(path, &removed))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
+    if (!RemoveCopies(path, removed))
+        written = false;
     return written;
 }
 

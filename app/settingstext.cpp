@@ -59,3 +59,59 @@ void CheckLoadedSelection(int* page, int* point1, int* point2) {
     if (!OptionBelongsToForm(form, *point2))
         *point2 = 0;
 }
+
+// The bytes [begin, end) with the blanks (space, tab) at both ends dropped
+// are `name`, compared without regard to ASCII case.
+static bool IsName(const char* begin, const char* end, const char* name) {
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    for (; begin < end; ++begin, ++name) {
+        char a = *begin, b = *name;
+        if (a >= 'A' && a <= 'Z')
+            a = (char)(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z')
+            b = (char)(b - 'A' + 'a');
+        if (!b || a != b)
+            return false;
+    }
+    return *name == 0;
+}
+
+unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
+                             const char* key) {
+    unsigned long kept = 0; // bytes kept so far, moved to the front
+    bool inSection = false;
+    for (unsigned long start = 0; start < length;) {
+        unsigned long next = start;
+        while (next < length && text[next] != '\n')
+            ++next;
+        if (next < length)
+            ++next; // the line with its LF
+        unsigned long end = next;
+        while (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+            --end; // the line's own text [start, end)
+        unsigned long first = start;
+        while (first < end && (text[first] == ' ' || text[first] == '\t'))
+            ++first;
+        bool drop = false;
+        if (first < end && text[first] == '[') {
+            unsigned long close = first + 1;
+            while (close < end && text[close] != ']')
+                ++close;
+            inSection = IsName(text + first + 1, text + close, section);
+        } else if (inSection) {
+            unsigned long equals = first;
+            while (equals < end && text[equals] != '=')
+                ++equals;
+            drop = IsName(text + first, text + equals, key);
+        }
+        if (!drop) {
+            for (unsigned long i = start; i < next; ++i)
+                text[kept++] = text[i];
+        }
+        start = next;
+    }
+    return kept;
+}

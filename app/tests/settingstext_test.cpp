@@ -212,3 +212,51 @@ TEST(CheckLoadedSelection, RandomSelectionsEndInRange) {
         }
     }
 }
+
+// Lines of one key taken out of a settings file's text: every copy in every
+// section of that name, whatever the case and the blanks, and nothing else
+// (another section's key, a key whose name only begins with it, a value that
+// holds the name, the other lines' bytes and line ends).
+TEST(RemoveKeyLines, EveryCopyInTheSectionAndNothingElse) {
+    struct Case {
+        const char* text;
+        const char* left;
+    } cases[] = {
+        {"[Data]\r\nPage=0\r\nLanguage=00000409\r\n", "[Data]\r\nPage=0\r\n"},
+        {"[Data]\r\nLanguage=1\r\nlanguage = 2\r\n LANGUAGE\t=3\r\nPage=0\r\nLanguage\r\n",
+         "[Data]\r\nPage=0\r\n"},
+        {"[Other]\r\nLanguage=1\r\n[Data]\r\nLanguage=2\r\n",
+         "[Other]\r\nLanguage=1\r\n[Data]\r\n"},
+        {"Language=1\r\n[ data ]\r\nLanguages=2\r\nLang=3\r\nX=Language\r\n",
+         "Language=1\r\n[ data ]\r\nLanguages=2\r\nLang=3\r\nX=Language\r\n"},
+        {"[Data]\r\nLanguage=1\r\n[Variables]\r\nLanguage=2\r\n[DATA]\r\nLanguage=3\r\nB=1",
+         "[Data]\r\n[Variables]\r\nLanguage=2\r\n[DATA]\r\nB=1"},
+        {"[Data]\nA=1\nLanguage=1\nB=2\n", "[Data]\nA=1\nB=2\n"}, // LF only
+        {"[Data]\r\nA=1\r\nLanguage=1", "[Data]\r\nA=1\r\n"},     // last line without an end
+        {"[Data]\r\n\r\n; Language=1\r\n", "[Data]\r\n\r\n; Language=1\r\n"}, // a comment
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        unsigned long length =
+            RemoveKeyLines(&text[0], (unsigned long)text.size(), "Data", "Language");
+        EXPECT_EQ(text.substr(0, length), c.left) << '"' << c.text << '"';
+    }
+}
+
+// Thousands of copies among other lines: all go in one pass, the rest stays
+// in its order.
+TEST(RemoveKeyLines, ThousandsOfCopies) {
+    std::string text = "[Data]\r\nPage=00000000\r\n", left = text;
+    for (int i = 0; i < 5000; i++) {
+        text += "Language=00000409\r\n";
+        if (i % 1000 == 0) {
+            text += "K" + std::to_string(i) + "=1\r\n";
+            left += "K" + std::to_string(i) + "=1\r\n";
+        }
+    }
+    text += "[Variables]\r\nLanguage=1\r\n";
+    left += "[Variables]\r\nLanguage=1\r\n";
+    unsigned long length = RemoveKeyLines(&text[0], (unsigned long)text.size(), "Data", "Language");
+    EXPECT_EQ(text.substr(0, length), left);
+}
