@@ -285,6 +285,9 @@ TEST_F(HelpTest, ASwitchOfLanguageClosesBothViewers) {
         Pump();
         EXPECT_FALSE(IsWindow(russian));
         EXPECT_FALSE(IsWindow(english));
+        for (HWND left : {russian, english}) // none left for the tests that follow
+            if (IsWindow(left))
+                DestroyWindow(left);
     }
 }
 
