@@ -93,6 +93,9 @@ unsigned long RemoveKeyLines(char* text, unsigned long length, const char* secti
         while (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r'))
             --end; // the line's own text [start, end)
         unsigned long first = start;
+        if (start == 0 && end >= 3 && (unsigned char)text[0] == 0xEF &&
+            (unsigned char)text[1] == 0xBB && (unsigned char)text[2] == 0xBF)
+            first = 3; // a UTF-8 byte-order mark before the first line
         while (first < end && (text[first] == ' ' || text[first] == '\t'))
             ++first;
         bool drop = false;

@@ -30,7 +30,8 @@ void FormatHex32(unsigned int value, char* buffer);
 void CheckLoadedSelection(int* page, int* point1, int* point2);
 
 // Removes from the bytes of a settings file (text, length bytes, ANSI or
-// UTF-8, lines ending in LF or CR LF) every line of `key` in every section
+// UTF-8 with or without its byte-order mark, lines ending in LF or CR LF)
+// every line of `key` in every section
 // named `section`, as the profile reader finds them: names compared without
 // regard to case and to the blanks around them, a key line being its name
 // followed by "=" and a value, or the name alone. Every other byte stays in

@@ -234,6 +234,8 @@ TEST(RemoveKeyLines, EveryCopyInTheSectionAndNothingElse) {
         {"[Data]\nA=1\nLanguage=1\nB=2\n", "[Data]\nA=1\nB=2\n"}, // LF only
         {"[Data]\r\nA=1\r\nLanguage=1", "[Data]\r\nA=1\r\n"},     // last line without an end
         {"[Data]\r\n\r\n; Language=1\r\n", "[Data]\r\n\r\n; Language=1\r\n"}, // a comment
+        {"\xEF\xBB\xBF[Data]\r\nLanguage=1\r\nA=1\r\n",
+         "\xEF\xBB\xBF[Data]\r\nA=1\r\n"}, // UTF-8 mark
         {"", ""},
     };
     for (const Case& c : cases) {
