@@ -95,16 +95,6 @@ static const OptionalRealKey kFrequencyKeys[] = {
     {L"CopperD", &CopperDiameter},
 };
 
-// Whether the profile reader finds `key` in `section` of `path`: a key that
-// is there gives its own text whatever the default, one that is not gives
-// the default.
-static bool HasKey(const wchar_t* section, const wchar_t* key, const wchar_t* path) {
-    wchar_t first[4], second[4];
-    GetPrivateProfileStringW(section, key, L"0", first, 4, path);
-    GetPrivateProfileStringW(section, key, L"1", second, 4, path);
-    return wcscmp(first, second) == 0;
-}
-
 // The keys a write removes. Each removal of the profile writer takes away
 // one copy of a key, the one that is read, and rewrites the whole file; an
 // edited or merged file may hold a key many times over, and every copy must
@@ -128,19 +118,13 @@ static void RemoveKey(const wchar_t* section, const wchar_t* key, const wchar_t*
     }
 }
 
-// A file in UTF-16 (which the profile calls also read and keep) is left to
-// the profile writer, one copy a rewrite, up to this many copies.
-static const int kMaxKeyCopies = 4096;
-
-// An open file, closed at the end of the scope (or by Close before).
+// An open file, closed at the end of the scope.
 struct HandleGuard {
     HANDLE handle;
     explicit HandleGuard(HANDLE handle_) : handle(handle_) {}
-    ~HandleGuard() { Close(); }
-    void Close() {
+    ~HandleGuard() {
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);
-        handle = INVALID_HANDLE_VALUE;
     }
     HandleGuard(const HandleGuard&) = delete;
     HandleGuard& operator=(const HandleGuard&) = delete;
@@ -183,22 +167,20 @@ static bool RemoveCopies(const wchar_t* path, const RemovedKeys& removed) {
     DWORD got = 0;
     if (!ReadFile(file, text, length, &got, nullptr) || got != length)
         return false;
-    if (length >= 2 && (((unsigned char)text[0] == 0xFF && (unsigned char)text[1] == 0xFE) ||
-                        ((unsigned char)text[0] == 0xFE && (unsigned char)text[1] == 0xFF))) {
-        fileGuard.Close(); // the profile writer rewrites the file itself
-        for (int i = 0; i < removed.count; i++)
-            for (int copy = 0;
-                 copy < kMaxKeyCopies && HasKey(removed.section[i], removed.key[i], path); ++copy)
-                WritePrivateProfileStringW(removed.section[i], removed.key[i], nullptr, path);
-        WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
-        return true;
-    }
     unsigned long kept = length;
+    // A file in UTF-16 (as an editor may save it, and as the profile calls
+    // also read and keep it) in the machine's order, little-endian: its
+    // mark FF FE; any other file is taken as bytes.
+    bool wide = length >= 2 && length % 2 == 0 && (unsigned char)text[0] == 0xFF &&
+                (unsigned char)text[1] == 0xFE;
     for (int i = 0; i < removed.count; i++) {
         char section[32], key[32];
         AnsiFromWide(removed.section[i], section, sizeof section);
         AnsiFromWide(removed.key[i], key, sizeof key);
-        kept = RemoveKeyLines(text, kept, section, key);
+        if (wide)
+            kept = 2 * RemoveKeyLinesUtf16((unsigned short*)text, kept / 2, section, key);
+        else
+            kept = RemoveKeyLines(text, kept, section, key);
     }
     if (kept == length)
         return true; // no copy was left: the file stays as the profile writer left it

@@ -60,28 +60,31 @@ void CheckLoadedSelection(int* page, int* point1, int* point2) {
         *point2 = 0;
 }
 
-// The bytes [begin, end) with the blanks (space, tab) at both ends dropped
+// The units [begin, end) with the blanks (space, tab) at both ends dropped
 // are `name`, compared without regard to ASCII case.
-static bool IsName(const char* begin, const char* end, const char* name) {
+template <typename Unit> static bool IsName(const Unit* begin, const Unit* end, const char* name) {
     while (begin < end && (*begin == ' ' || *begin == '\t'))
         ++begin;
     while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
         --end;
     for (; begin < end; ++begin, ++name) {
-        char a = *begin, b = *name;
+        unsigned int a = (unsigned int)*begin, b = (unsigned char)*name;
         if (a >= 'A' && a <= 'Z')
-            a = (char)(a - 'A' + 'a');
+            a = a - 'A' + 'a';
         if (b >= 'A' && b <= 'Z')
-            b = (char)(b - 'A' + 'a');
+            b = b - 'A' + 'a';
         if (!b || a != b)
             return false;
     }
     return *name == 0;
 }
 
-unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
-                             const char* key) {
-    unsigned long kept = 0; // bytes kept so far, moved to the front
+// The one pass of RemoveKeyLines over text units (bytes, or UTF-16 code
+// units); `mark` units of a byte-order mark open the text.
+template <typename Unit>
+static unsigned long RemoveLines(Unit* text, unsigned long length, unsigned long mark,
+                                 const char* section, const char* key) {
+    unsigned long kept = 0; // units kept so far, moved to the front
     bool inSection = false;
     for (unsigned long start = 0; start < length;) {
         unsigned long next = start;
@@ -92,10 +95,7 @@ unsigned long RemoveKeyLines(char* text, unsigned long length, const char* secti
         unsigned long end = next;
         while (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r'))
             --end; // the line's own text [start, end)
-        unsigned long first = start;
-        if (start == 0 && end >= 3 && (unsigned char)text[0] == 0xEF &&
-            (unsigned char)text[1] == 0xBB && (unsigned char)text[2] == 0xBF)
-            first = 3; // a UTF-8 byte-order mark before the first line
+        unsigned long first = start == 0 && end >= mark ? mark : start;
         while (first < end && (text[first] == ' ' || text[first] == '\t'))
             ++first;
         bool drop = false;
@@ -117,4 +117,16 @@ unsigned long RemoveKeyLines(char* text, unsigned long length, const char* secti
         start = next;
     }
     return kept;
+}
+
+unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
+                             const char* key) {
+    bool mark = length >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+                (unsigned char)text[2] == 0xBF;
+    return RemoveLines(text, length, mark ? 3 : 0, section, key);
+}
+
+unsigned long RemoveKeyLinesUtf16(unsigned short* text, unsigned long length, const char* section,
+                                  const char* key) {
+    return RemoveLines(text, length, length >= 1 && text[0] == 0xFEFF ? 1 : 0, section, key);
 }

@@ -39,3 +39,7 @@ void CheckLoadedSelection(int* page, int* point1, int* point2);
 // file holding thousands of copies costs what reading it costs.
 unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
                              const char* key);
+// The same for a file in UTF-16 (text, length code units in the machine's
+// order, its byte-order mark first when it has one).
+unsigned long RemoveKeyLinesUtf16(unsigned short* text, unsigned long length, const char* section,
+                                  const char* key);

@@ -610,12 +610,14 @@ TEST_F(SettingsFile, ThousandsOfKeyCopiesAllGoInOneWrite) {
 }
 
 // A file in UTF-16 (with its byte-order mark), which the profile calls read
-// and keep as UTF-16: copies of a removed key go there too.
+// and keep as UTF-16: copies of a removed key go there too, all 5000.
 TEST_F(SettingsFile, KeyCopiesGoFromAUtf16File) {
-    const char* own = "[Data]\r\nPrecise=1\r\nColour=red\r\nprecise=1\r\nPRECISE=1\r\n";
+    std::string own = "[Data]\r\nPrecise=1\r\nColour=red\r\nprecise=1\r\nPRECISE=1\r\n";
+    for (int i = 0; i < 5000; i++)
+        own += "Precise=00000001\r\n";
     std::string file = "\xFF\xFE";
-    for (const char* c = own; *c; ++c)
-        file += std::string(1, *c) + '\0';
+    for (char c : own)
+        file += std::string(1, c) + '\0';
     WriteFileBytes(path, file);
     SetStartUpValues();
     PreciseCalculation = false;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string.h>
+#include <vector>
 
 TEST(ParseHex32, FixedCases) {
     struct Case {
@@ -261,4 +262,34 @@ TEST(RemoveKeyLines, ThousandsOfCopies) {
     left += "[Variables]\r\nLanguage=1\r\n";
     unsigned long length = RemoveKeyLines(&text[0], (unsigned long)text.size(), "Data", "Language");
     EXPECT_EQ(text.substr(0, length), left);
+}
+
+// The same pass over UTF-16 code units, the byte-order mark kept; a unit
+// whose low byte is a letter of the key (U+014C, low byte 'L') is no match
+// for that letter.
+TEST(RemoveKeyLines, Utf16Units) {
+    auto units = [](const char* ascii, bool mark) {
+        std::vector<unsigned short> text;
+        if (mark)
+            text.push_back(0xFEFF);
+        for (const char* c = ascii; *c; ++c)
+            text.push_back((unsigned char)*c);
+        return text;
+    };
+    auto append = [](std::vector<unsigned short>* to, const std::vector<unsigned short>& more) {
+        to->insert(to->end(), more.begin(), more.end());
+    };
+    std::vector<unsigned short> text =
+        units("[Data]\r\nlanguage=1\r\nA=1\r\n LANGUAGE = 2\r\n[Other]\r\nLanguage=3\r\n[Data]\r\n",
+              true);
+    std::vector<unsigned short> left =
+        units("[Data]\r\nA=1\r\n[Other]\r\nLanguage=3\r\n[Data]\r\n", true);
+    text.push_back(0x014C);
+    left.push_back(0x014C);
+    append(&text, units("anguage=4\r\nLanguage=5\r\n", false));
+    append(&left, units("anguage=4\r\n", false));
+    unsigned long length =
+        RemoveKeyLinesUtf16(text.data(), (unsigned long)text.size(), "Data", "Language");
+    text.resize(length);
+    EXPECT_TRUE(text == left);
 }
