@@ -564,8 +564,9 @@ TEST_F(SettingsFile, FrequencyKeyCopiesAllGoWhenTheKeyIsRemoved) {
         CopperDiameter = c.copper;
         ASSERT_TRUE(SaveSettings());
         const std::string after = ReadFileBytes(path);
-        if (c.file)
+        if (c.file) {
             EXPECT_EQ(after, c.file);
+        }
         std::string lower = after;
         for (char& ch : lower)
             ch = (char)tolower((unsigned char)ch);
