@@ -8,7 +8,8 @@
 // own; a file another program holds open for a moment is waited for; a file
 // that cannot be written is reported by SaveSettings and, once, by the close
 // request. The precise calculation's key is in the file only
-// while its menu item is on.
+// while its menu item is on; every copy of a key that is removed goes at
+// once, thousands of them too, also from a file in UTF-16.
 #include "app/settings.h"
 #include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
