@@ -1,8 +1,14 @@
 // Help > Contents (see helpfile.h). On Windows the help file is shown by the
 // system's help viewer. Wine's viewer has no HTML engine here and shows empty
 // pages, so under Wine the pages are opened as HTML files, which Wine passes
-// to the host system's browser.
+// to the host system's browser (a window the program cannot own, which is
+// therefore neither raised nor closed). The viewer windows of the two help
+// files are known by the viewer's class and the title each file's project
+// gives it, so that either is closed at exit and on a switch of language,
+// and the one of the interface's language is raised.
 #include "app/helpfile.h"
+
+#include "app/helptitles.h"
 
 #include "shell/records.h"
 #include "winbase/programpath.h"
@@ -13,7 +19,24 @@
 #include <wchar.h>
 
 const wchar_t kHelpWindowClass[] = L"HH Parent";
-const wchar_t kHelpWindowTitle[] = L"Kavrel version 3.0 Help";
+
+// The titles as the two help projects give them (written by the build).
+static const wchar_t kHelpTitleRussian[] = KAVREL_HELP_TITLE_RU;
+static const wchar_t kHelpTitleEnglish[] = KAVREL_HELP_TITLE_EN;
+
+const wchar_t* HelpWindowTitle(int language) {
+    return language == kLanguageEnglish ? kHelpTitleEnglish : kHelpTitleRussian;
+}
+
+// Whether `window` is a viewer of one of the two help files: its class is the
+// viewer's and its title is one of the two files'.
+static bool IsHelpWindow(HWND window) {
+    wchar_t name[128];
+    if (!GetClassNameW(window, name, 128) || wcscmp(name, kHelpWindowClass) != 0 ||
+        !GetWindowTextW(window, name, 128))
+        return false;
+    return wcscmp(name, kHelpTitleRussian) == 0 || wcscmp(name, kHelpTitleEnglish) == 0;
+}
 
 // Library strings of the two failure messages; the file's path follows them.
 enum { kStrHelpMissing = kStrHelpFileMissing, kStrHelpNoViewer = kStrHelpViewerMissing };
@@ -31,10 +54,11 @@ bool HelpFilePath(bool underWine, wchar_t* out, int outCount) {
     return ProgramFilePathW(name, out, outCount);
 }
 
-// The first help viewer window restored and made the foreground window;
-// false when none is open.
+// The first viewer window of the interface's help file restored and made the
+// foreground window; false when none is open (a viewer of the other
+// language's file is no help in this one).
 static bool RaiseHelpWindow() {
-    HWND viewer = FindWindowW(kHelpWindowClass, kHelpWindowTitle);
+    HWND viewer = FindWindowW(kHelpWindowClass, HelpWindowTitle(UiLanguage));
     if (!viewer)
         return false;
     if (IsIconic(viewer))
@@ -85,9 +109,7 @@ struct HelpWindowList {
 
 static BOOL CALLBACK CollectHelpWindow(HWND window, LPARAM data) {
     HelpWindowList* list = (HelpWindowList*)data;
-    wchar_t name[64];
-    if (GetClassNameW(window, name, 64) && wcscmp(name, kHelpWindowClass) == 0 &&
-        GetWindowTextW(window, name, 64) && wcscmp(name, kHelpWindowTitle) == 0)
+    if (IsHelpWindow(window))
         list->windows[list->count++] = window;
     return list->count < 64;
 }

@@ -3,10 +3,11 @@
 #pragma once
 #include <windows.h>
 
-// The help viewer's top-level window: its class and the title that the help
-// project gives it.
+// The help viewer's top-level window: its class, and the title that each
+// help file's project gives it, Kavrel.chm's (kLanguageRussian) or
+// Kavrel-en.chm's (kLanguageEnglish).
 extern const wchar_t kHelpWindowClass[];
-extern const wchar_t kHelpWindowTitle[];
+const wchar_t* HelpWindowTitle(int language);
 
 // True when the program runs under Wine (its ntdll exports wine_get_version).
 bool RunningUnderWine();
@@ -25,9 +26,10 @@ bool HelpFilePath(bool underWine, wchar_t* out, int outCount);
 bool OpenHelpFile(HWND owner, const wchar_t* path);
 
 // Opens the help as HelpFilePath names it (OpenHelpFile). With the help
-// file, an open viewer window is brought to the front instead of opening a
-// second one. True when the help is shown.
+// file, an open viewer window of the interface's language is brought to the
+// front instead of opening a second one. True when the help is shown.
 bool ShowHelp(HWND owner, bool underWine);
 
-// Sends a close request to every help viewer window (class and title above).
+// Sends a close request to every help viewer window of either help file
+// (the class and one of the two titles above), and to no other window.
 void CloseHelpWindows();

@@ -52,8 +52,6 @@ static const int kBusyRetries = 50;
 static const DWORD kBusyDelayMs = 20;
 // A copy that does not give the turn back within this time is not waited for.
 static const DWORD kTurnWaitMs = 10000;
-// Copies of one key removed at most (a bound on a file no one would write).
-static const int kMaxKeyCopies = 4096;
 
 // One key of the file: hexadecimal keys carry an integer of Data, decimal
 // keys a real of Variables. The order of the table is the order of the file.
@@ -99,6 +97,101 @@ static const OptionalRealKey kFrequencyKeys[] = {
     {L"CopperD", &CopperDiameter},
 };
 
+// The keys a write removes. Each removal of the profile writer takes away
+// one copy of a key, the one that is read, and rewrites the whole file; an
+// edited or merged file may hold a key many times over, and every copy must
+// go, so that none turns its choice back on at the next start. So the first
+// copy is removed by the profile writer, which gives a file holding the key
+// once exactly the bytes it always had, and whatever copies remain are then
+// taken out of the file together, in one read and one rewrite.
+enum { kMaxRemovedKeys = 6 }; // Precise, Language, WorkFreq, CopperD, Ring, Material
+struct RemovedKeys {
+    const wchar_t* section[kMaxRemovedKeys];
+    const wchar_t* key[kMaxRemovedKeys];
+    int count;
+};
+
+static void RemoveKey(const wchar_t* section, const wchar_t* key, const wchar_t* path,
+                      RemovedKeys* removed) {
+    WritePrivateProfileStringW(section, key, nullptr, path);
+    if (removed->count < kMaxRemovedKeys) {
+        removed->section[removed->count] = section;
+        removed->key[removed->count] = key;
+        removed->count++;
+    }
+}
+
+// An open file, closed at the end of the scope.
+struct HandleGuard {
+    HANDLE handle;
+    explicit HandleGuard(HANDLE handle_) : handle(handle_) {}
+    ~HandleGuard() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+};
+
+// A block of the process heap, freed at the end of the scope.
+struct HeapGuard {
+    void* block;
+    explicit HeapGuard(void* block_) : block(block_) {}
+    ~HeapGuard() {
+        if (block)
+            HeapFree(GetProcessHeap(), 0, block);
+    }
+    HeapGuard(const HeapGuard&) = delete;
+    HeapGuard& operator=(const HeapGuard&) = delete;
+};
+
+// Every remaining copy of the removed keys taken out of the file at `path`
+// (whose profile cache has been flushed); false when the file could not be
+// read or rewritten.
+static bool RemoveCopies(const wchar_t* path, const RemovedKeys& removed) {
+    if (removed.count == 0)
+        return true;
+    HANDLE file =
+        CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_NOT_FOUND;
+    HandleGuard fileGuard(file);
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file, &size) || size.QuadPart >= 0x40000000)
+        return false;
+    DWORD length = (DWORD)size.QuadPart;
+    if (length == 0)
+        return true;
+    char* text = (char*)HeapAlloc(GetProcessHeap(), 0, length);
+    if (!text)
+        return false;
+    HeapGuard textGuard(text);
+    DWORD got = 0;
+    if (!ReadFile(file, text, length, &got, nullptr) || got != length)
+        return false;
+    unsigned long kept = length;
+    // A file in UTF-16 (as an editor may save it, and as the profile calls
+    // also read and keep it) in the machine's order, little-endian: its
+    // mark FF FE; any other file is taken as bytes.
+    bool wide = length >= 2 && length % 2 == 0 && (unsigned char)text[0] == 0xFF &&
+                (unsigned char)text[1] == 0xFE;
+    for (int i = 0; i < removed.count; i++) {
+        char section[32], key[32];
+        AnsiFromWide(removed.section[i], section, sizeof section);
+        AnsiFromWide(removed.key[i], key, sizeof key);
+        if (wide)
+            kept = 2 * RemoveKeyLinesUtf16((unsigned short*)text, kept / 2, section, key);
+        else
+            kept = RemoveKeyLines(text, kept, section, key);
+    }
+    if (kept == length)
+        return true; // no copy was left: the file stays as the profile writer left it
+    DWORD put = 0;
+    return SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+           WriteFile(file, text, (DWORD)kept, &put, nullptr) && put == kept && SetEndOfFile(file);
+}
+
 // A stored value of these keys that the rows could not show (no number text,
 // below zero) reads as not given.
 static void LoadFrequencyKeys(const wchar_t* path) {
@@ -114,8 +207,8 @@ static void LoadFrequencyKeys(const wchar_t* path) {
 }
 
 // Each key written while the precise calculation is on and its value given,
-// else removed; false when a write failed.
-static bool WriteFrequencyKeys(const wchar_t* path) {
+// else removed (noted in `removed`); false when a write failed.
+static bool WriteFrequencyKeys(const wchar_t* path, RemovedKeys* removed) {
     bool written = true;
     for (const OptionalRealKey& key : kFrequencyKeys) {
         if (PreciseCalculation && *key.real > 0 && RealHasText(*key.real)) {
@@ -126,7 +219,7 @@ static bool WriteFrequencyKeys(const wchar_t* path) {
             if (!WritePrivateProfileStringW(kFrequencySection, key.key, wide, path))
                 written = false;
         } else {
-            WritePrivateProfileStringW(kFrequencySection, key.key, nullptr, path);
+            RemoveKey(kFrequencySection, key.key, path, removed);
         }
     }
     return written;
@@ -157,7 +250,7 @@ static void LoadRingKeys(const wchar_t* path) {
         Data.Point2 = kRingOwn;
 }
 
-static bool WriteRingKeys(const wchar_t* path);
+static bool WriteRingKeys(const wchar_t* path, RemovedKeys* removed);
 
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
@@ -246,21 +339,12 @@ struct SettingsTurn {
     }
 };
 
-// Whether the profile reader finds `key` in `section` of `path`: a key that
-// is there gives its own text whatever the default, one that is not gives
-// the default.
-static bool HasKey(const wchar_t* section, const wchar_t* key, const wchar_t* path) {
-    wchar_t first[4], second[4];
-    GetPrivateProfileStringW(section, key, L"0", first, 4, path);
-    GetPrivateProfileStringW(section, key, L"1", second, 4, path);
-    return wcscmp(first, second) == 0;
-}
-
 // The fourteen profile writes into `path`, then the precise key written
 // (on) or removed (off); false when any write failed. Removing a key the
 // file does not hold leaves the file's bytes as they are.
 static bool WriteKeys(const wchar_t* path) {
     bool written = true;
+    RemovedKeys removed = {};
     for (const SettingsKey& key : kSettingsKeys) {
         char text[128];
         wchar_t wide[128];
@@ -278,29 +362,24 @@ static bool WriteKeys(const wchar_t* path) {
         if (!WritePrivateProfileStringW(kPreciseSection, kPreciseKey, L"00000001", path))
             written = false;
     } else {
-        // An edited or merged file may hold the key more than once, and each
-        // removal takes away one copy, the one that is read: every copy goes,
-        // so that none turns the item on again at the next start.
-        for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kPreciseKey, path);
-             ++copy)
-            WritePrivateProfileStringW(kPreciseSection, kPreciseKey, nullptr, path);
+        RemoveKey(kPreciseSection, kPreciseKey, path, &removed);
     }
     if (UiLanguage == kLanguageEnglish) {
         if (!WritePrivateProfileStringW(kPreciseSection, kLanguageKey, kEnglishValue, path))
             written = false;
     } else {
-        for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kLanguageKey, path);
-             ++copy)
-            WritePrivateProfileStringW(kPreciseSection, kLanguageKey, nullptr, path);
+        RemoveKey(kPreciseSection, kLanguageKey, path, &removed);
     }
-    if (!WriteFrequencyKeys(path) || !WriteRingKeys(path))
+    if (!WriteFrequencyKeys(path, &removed) || !WriteRingKeys(path, &removed))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
+    if (!RemoveCopies(path, removed))
+        written = false;
     return written;
 }
 
-static bool WriteRingKeys(const wchar_t* path) {
+static bool WriteRingKeys(const wchar_t* path, RemovedKeys* removed) {
     const bool chosen =
         IsRingDialog() && Data.Point2 == kRingStandard && ChosenRing && ChosenMaterial;
     const char* names[2] = {chosen ? ChosenRing->name : "", chosen ? ChosenMaterial->name : ""};
@@ -312,9 +391,7 @@ static bool WriteRingKeys(const wchar_t* path) {
             if (!WritePrivateProfileStringW(kPreciseSection, kRingKeys[i], wide, path))
                 written = false;
         } else {
-            for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kRingKeys[i], path);
-                 ++copy)
-                WritePrivateProfileStringW(kPreciseSection, kRingKeys[i], nullptr, path);
+            RemoveKey(kPreciseSection, kRingKeys[i], path, removed);
         }
     }
     return written;

@@ -26,8 +26,8 @@ int StoredLanguage();
 // while the precise calculation is on (removed while it is off) and [Data]
 // Language "00000409" while UiLanguage is English (removed while Russian),
 // WorkFreq and CopperD while the precise calculation is on and they are
-// given (else removed),
-// keeping the file's other lines. The file is replaced in one step, and
+// given (else removed; a removed key loses every copy an edited file
+// holds), keeping the file's other lines. The file is replaced in one step, and
 // copies of the program that share it write one after the other. False when
 // the settings could not be written (a folder or medium without write
 // access, a file that is read-only or held by another program, a directory

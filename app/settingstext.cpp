@@ -59,3 +59,74 @@ void CheckLoadedSelection(int* page, int* point1, int* point2) {
     if (!OptionBelongsToForm(form, *point2))
         *point2 = 0;
 }
+
+// The units [begin, end) with the blanks (space, tab) at both ends dropped
+// are `name`, compared without regard to ASCII case.
+template <typename Unit> static bool IsName(const Unit* begin, const Unit* end, const char* name) {
+    while (begin < end && (*begin == ' ' || *begin == '\t'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t'))
+        --end;
+    for (; begin < end; ++begin, ++name) {
+        unsigned int a = (unsigned int)*begin, b = (unsigned char)*name;
+        if (a >= 'A' && a <= 'Z')
+            a = a - 'A' + 'a';
+        if (b >= 'A' && b <= 'Z')
+            b = b - 'A' + 'a';
+        if (!b || a != b)
+            return false;
+    }
+    return *name == 0;
+}
+
+// The one pass of RemoveKeyLines over text units (bytes, or UTF-16 code
+// units); `mark` units of a byte-order mark open the text.
+template <typename Unit>
+static unsigned long RemoveLines(Unit* text, unsigned long length, unsigned long mark,
+                                 const char* section, const char* key) {
+    unsigned long kept = 0; // units kept so far, moved to the front
+    bool inSection = false;
+    for (unsigned long start = 0; start < length;) {
+        unsigned long next = start;
+        while (next < length && text[next] != '\n')
+            ++next;
+        if (next < length)
+            ++next; // the line with its LF
+        unsigned long end = next;
+        while (end > start && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+            --end; // the line's own text [start, end)
+        unsigned long first = start == 0 && end >= mark ? mark : start;
+        while (first < end && (text[first] == ' ' || text[first] == '\t'))
+            ++first;
+        bool drop = false;
+        if (first < end && text[first] == '[') {
+            unsigned long close = first + 1;
+            while (close < end && text[close] != ']')
+                ++close;
+            inSection = IsName(text + first + 1, text + close, section);
+        } else if (inSection) {
+            unsigned long equals = first;
+            while (equals < end && text[equals] != '=')
+                ++equals;
+            drop = IsName(text + first, text + equals, key);
+        }
+        if (!drop) {
+            for (unsigned long i = start; i < next; ++i)
+                text[kept++] = text[i];
+        }
+        start = next;
+    }
+    return kept;
+}
+
+unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
+                             const char* key) {
+    bool mark = length >= 3 && (unsigned char)text[0] == 0xEF && (unsigned char)text[1] == 0xBB &&
+                (unsigned char)text[2] == 0xBF;
+    return RemoveLines(text, length, mark ? 3 : 0, section, key);
+}
+
+unsigned long RemoveKeyLinesUtf16(unsigned short* text, unsigned long length, const char* section,
+                                  const char* key) {
+    return RemoveLines(text, length, length >= 1 && text[0] == 0xFEFF ? 1 : 0, section, key);
+}

@@ -28,3 +28,18 @@ void FormatHex32(unsigned int value, char* buffer);
 // one that mode 2 does not offer by 111, and an option that does not belong
 // to the coil form in its mode by 0 (the dimension dialog's first option).
 void CheckLoadedSelection(int* page, int* point1, int* point2);
+
+// Removes from the bytes of a settings file (text, length bytes, ANSI or
+// UTF-8 with or without its byte-order mark, lines ending in LF or CR LF)
+// every line of `key` in every section
+// named `section`, as the profile reader finds them: names compared without
+// regard to case and to the blanks around them, a key line being its name
+// followed by "=" and a value, or the name alone. Every other byte stays in
+// place. Returns the new length; the work is one pass over the text, so a
+// file holding thousands of copies costs what reading it costs.
+unsigned long RemoveKeyLines(char* text, unsigned long length, const char* section,
+                             const char* key);
+// The same for a file in UTF-16 (text, length code units in the machine's
+// order, its byte-order mark first when it has one).
+unsigned long RemoveKeyLinesUtf16(unsigned short* text, unsigned long length, const char* section,
+                                  const char* key);

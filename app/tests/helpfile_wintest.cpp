@@ -11,6 +11,8 @@
 #include "shell/records.h"
 #include "app/tests/mainwin_winutil.h"
 #include "app/tests/shellfiles_winutil.h"
+#include "resources/resource.h"
+#include "shell/resourcetext.h"
 #include "winbase/programpath.h"
 #include "winbase/uitext.h"
 
@@ -39,11 +41,16 @@ std::string Ansi(const std::wstring& text) {
     return out.data();
 }
 
-// Every top-level window of the help viewer's class and title.
-std::vector<HWND> HelpWindows() {
+// The viewer titles the two help projects give (help/Kavrel.hhp and
+// help/en/Kavrel.hhp), written out here by hand.
+const wchar_t kRussianTitle[] = L"Kavrel version 3.0 Help";
+const wchar_t kEnglishTitle[] = L"Kavrel version 3.0 Help (English)";
+
+// Every top-level window of the help viewer's class and the given title.
+std::vector<HWND> HelpWindows(const wchar_t* title = kRussianTitle) {
     std::vector<HWND> found;
     HWND after = nullptr;
-    while ((after = FindWindowExW(nullptr, after, kHelpWindowClass, kHelpWindowTitle)))
+    while ((after = FindWindowExW(nullptr, after, kHelpWindowClass, title)))
         if (IsWindowVisible(after))
             found.push_back(after);
     return found;
@@ -203,7 +210,7 @@ TEST_F(HelpTest, HelpFileOpensOnceAndItsViewerClosesWithTheDialog) {
 }
 
 TEST_F(HelpTest, AnOpenViewerIsRestoredAndBroughtToTheFront) {
-    HWND viewer = FakeViewer(kHelpWindowTitle);
+    HWND viewer = FakeViewer(kRussianTitle);
     ASSERT_NE(viewer, nullptr);
     ShowWindow(viewer, SW_MINIMIZE);
     SetForegroundWindow(dialog);
@@ -218,19 +225,98 @@ TEST_F(HelpTest, AnOpenViewerIsRestoredAndBroughtToTheFront) {
     DestroyWindow(viewer);
 }
 
+// With both help files' viewers open (minimized), Help > Contents brings
+// back the one of the interface's language and leaves the other alone.
+TEST_F(HelpTest, TheViewerOfTheInterfacesLanguageIsTheOneRestored) {
+    for (int language : {kLanguageEnglish, kLanguageRussian}) {
+        SCOPED_TRACE(language == kLanguageEnglish ? "English" : "Russian");
+        SendMessageW(dialog, WM_COMMAND,
+                     language == kLanguageEnglish ? IDM_LANGUAGE_ENGLISH : IDM_LANGUAGE_RUSSIAN, 0);
+        ASSERT_EQ(UiLanguage, language);
+        HWND russian = FakeViewer(kRussianTitle);
+        HWND english = FakeViewer(kEnglishTitle);
+        ASSERT_TRUE(russian && english);
+        ShowWindow(russian, SW_MINIMIZE);
+        ShowWindow(english, SW_MINIMIZE);
+        SetForegroundWindow(dialog);
+        Pump();
+        HWND wanted = language == kLanguageEnglish ? english : russian;
+        HWND other = wanted == english ? russian : english;
+        EXPECT_TRUE(ShowHelp(dialog, false));
+        Pump();
+        EXPECT_FALSE(IsIconic(wanted));
+        EXPECT_EQ(GetForegroundWindow(), wanted);
+        EXPECT_TRUE(IsIconic(other));
+        EXPECT_EQ(ViewerProcesses(), 0) << "a viewer was started";
+        DestroyWindow(russian);
+        DestroyWindow(english);
+    }
+}
+
+// The viewers of both help files are closed, and no window of the viewer's
+// class with another title.
 TEST_F(HelpTest, EveryViewerWindowIsClosedAndNoOtherWindow) {
-    HWND first = FakeViewer(kHelpWindowTitle);
-    HWND second = FakeViewer(kHelpWindowTitle);
+    HWND first = FakeViewer(kRussianTitle);
+    HWND second = FakeViewer(kRussianTitle);
+    HWND english = FakeViewer(kEnglishTitle);
     HWND other = FakeViewer(L"Kavrel version 3.0 Help (other)");
-    ASSERT_TRUE(first && second && other);
+    ASSERT_TRUE(first && second && english && other);
     FakeCloses = 0;
     CloseHelpWindows();
     Pump();
-    EXPECT_EQ(FakeCloses, 2);
+    EXPECT_EQ(FakeCloses, 3);
     EXPECT_FALSE(IsWindow(first));
     EXPECT_FALSE(IsWindow(second));
+    EXPECT_FALSE(IsWindow(english));
     EXPECT_TRUE(IsWindow(other));
     DestroyWindow(other);
+}
+
+// A switch of language closes the viewer of either file (the next Help >
+// Contents opens the new language's file).
+TEST_F(HelpTest, ASwitchOfLanguageClosesBothViewers) {
+    for (int language : {kLanguageEnglish, kLanguageRussian}) {
+        SCOPED_TRACE(language == kLanguageEnglish ? "to English" : "to Russian");
+        HWND russian = FakeViewer(kRussianTitle);
+        HWND english = FakeViewer(kEnglishTitle);
+        ASSERT_TRUE(russian && english);
+        SendMessageW(dialog, WM_COMMAND,
+                     language == kLanguageEnglish ? IDM_LANGUAGE_ENGLISH : IDM_LANGUAGE_RUSSIAN, 0);
+        Pump();
+        EXPECT_FALSE(IsWindow(russian));
+        EXPECT_FALSE(IsWindow(english));
+        for (HWND left : {russian, english}) // none left for the tests that follow
+            if (IsWindow(left))
+                DestroyWindow(left);
+    }
+}
+
+// The English help file in the real viewer: the window it opens has the
+// title the program looks for, so it opens once however often it is asked
+// for and closes on a switch to Russian and with the dialog.
+TEST_F(HelpTest, EnglishHelpFileOpensOnceAndClosesOnASwitchAndAtExit) {
+    ASSERT_TRUE(Exists(BesideTheTest(L"Kavrel-en.chm")));
+    SendMessageW(dialog, WM_COMMAND, IDM_LANGUAGE_ENGLISH, 0);
+    ASSERT_EQ(UiLanguage, kLanguageEnglish);
+    EXPECT_TRUE(ShowHelp(dialog, false));
+    ASSERT_TRUE(PumpUntil([] { return HelpWindows(kEnglishTitle).size() == 1; }, 15000))
+        << "the English help viewer did not open";
+    EXPECT_EQ(ViewerProcesses(), 1);
+    EXPECT_TRUE(ShowHelp(dialog, false));
+    EXPECT_TRUE(ShowHelp(dialog, false));
+    EXPECT_EQ(ViewerProcesses(), 1) << "a second viewer was started";
+    EXPECT_EQ(HelpWindows(kEnglishTitle).size(), 1u);
+
+    SendMessageW(dialog, WM_COMMAND, IDM_LANGUAGE_RUSSIAN, 0);
+    EXPECT_TRUE(PumpUntil([] { return HelpWindows(kEnglishTitle).empty(); }, 10000))
+        << "the switch to Russian left the English viewer open";
+
+    SendMessageW(dialog, WM_COMMAND, IDM_LANGUAGE_ENGLISH, 0);
+    EXPECT_TRUE(ShowHelp(dialog, false));
+    ASSERT_TRUE(PumpUntil([] { return HelpWindows(kEnglishTitle).size() == 1; }, 15000));
+    SendMessageW(dialog, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(PumpUntil([] { return HelpWindows(kEnglishTitle).empty(); }, 10000))
+        << "the English viewer outlived the dialog";
 }
 
 // The shell's failure is looked at: a missing file, or one that no program

@@ -8,16 +8,19 @@
 // own; a file another program holds open for a moment is waited for; a file
 // that cannot be written is reported by SaveSettings and, once, by the close
 // request. The precise calculation's key is in the file only
-// while its menu item is on.
+// while its menu item is on; every copy of a key that is removed goes at
+// once, thousands of them too, also from a file in UTF-16.
 #include "app/settings.h"
 #include "shell/records.h"
 #include "app/tests/shellfiles_winutil.h"
+#include "shell/resourcetext.h"
 #include "winbase/uitext.h"
 #include "calc/frequency.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
 
 #include <commctrl.h>
+#include <ctype.h>
 #include <gtest/gtest.h>
 #include <math.h>
 #include <stdlib.h>
@@ -532,6 +535,108 @@ TEST_F(SettingsFile, PreciseKeyCopiesAndValuesOfAnEditedFile) {
     }
     DeleteFileW(reference.c_str());
     PreciseCalculation = false;
+}
+
+// Copies of the working frequency's keys in an edited or merged file: a
+// write that removes a key removes every copy at once, so no copy brings
+// back a value the rows did not show (the item unchecked, a row emptied),
+// and the lines of the other key stay as written.
+TEST_F(SettingsFile, FrequencyKeyCopiesAllGoWhenTheKeyIsRemoved) {
+    const std::string copies = "WorkFreq=10\r\nCopperD=0.3\r\nworkfreq=10\r\n"
+                               "COPPERD = 0.3\r\nWorkFreq = 10\r\nCopperD=0.3\r\n";
+    std::string precise = kFirstRunText;
+    precise.insert(precise.find("[Variables]"), "Precise=00000001\r\n");
+    struct Case {
+        bool precise;
+        double frequency, copper; // the rows at the close
+        const char* file;         // the file after the close; null: not compared
+    } cases[] = {
+        {false, 14.2, 0.45, kFirstRunText}, // item unchecked: neither key
+        {true, 0, 0, precise.c_str()},      // both rows emptied
+        {true, 0, 0.45, nullptr},           // only the frequency's row emptied
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.precise) + " " + std::to_string(c.frequency) + " " +
+                     std::to_string(c.copper));
+        WriteFileBytes(path, std::string(kFirstRunText) + copies);
+        SetStartUpValues();
+        PreciseCalculation = c.precise;
+        WorkFrequency = c.frequency;
+        CopperDiameter = c.copper;
+        ASSERT_TRUE(SaveSettings());
+        const std::string after = ReadFileBytes(path);
+        if (c.file) {
+            EXPECT_EQ(after, c.file);
+        }
+        std::string lower = after;
+        for (char& ch : lower)
+            ch = (char)tolower((unsigned char)ch);
+        EXPECT_EQ(lower.find("workfreq"), std::string::npos) << after;
+        // The next start shows what the rows showed at the close.
+        PreciseCalculation = true;
+        WorkFrequency = 99;
+        CopperDiameter = 99;
+        LoadSettings();
+        EXPECT_EQ(PreciseCalculation, c.precise);
+        EXPECT_EQ(WorkFrequency, 0.0);
+        EXPECT_EQ(CopperDiameter, c.precise ? c.copper : 0.0);
+    }
+    PreciseCalculation = false;
+    WorkFrequency = 0;
+    CopperDiameter = 0;
+}
+
+// Thousands of copies of the language key (5000 here, more than any bound a
+// removal of one copy at a time could have): Russian chosen, one close
+// removes them all and leaves the bytes of a first run, and the next start
+// is Russian. The same for the precise key with the item off.
+TEST_F(SettingsFile, ThousandsOfKeyCopiesAllGoInOneWrite) {
+    const char* const lines[] = {"Language=00000409\r\n", "Precise=00000001\r\n"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        std::string file = kFirstRunText, block;
+        for (int i = 0; i < 5000; i++)
+            block += line;
+        file.insert(file.find("[Variables]"), block);
+        WriteFileBytes(path, file);
+        SetStartUpValues();
+        UiLanguage = kLanguageRussian;
+        PreciseCalculation = false;
+        ASSERT_TRUE(SaveSettings());
+        EXPECT_EQ(ReadFileBytes(path), kFirstRunText);
+        EXPECT_EQ(StoredLanguage(), kLanguageRussian);
+        PreciseCalculation = true;
+        LoadSettings();
+        EXPECT_FALSE(PreciseCalculation);
+    }
+}
+
+// A file in UTF-16 (with its byte-order mark), which the profile calls read
+// and keep as UTF-16: copies of a removed key go there too, all 5000.
+TEST_F(SettingsFile, KeyCopiesGoFromAUtf16File) {
+    std::string own = "[Data]\r\nPrecise=1\r\nColour=red\r\nprecise=1\r\nPRECISE=1\r\n";
+    for (int i = 0; i < 5000; i++)
+        own += "Precise=00000001\r\n";
+    std::string file = "\xFF\xFE";
+    for (char c : own)
+        file += std::string(1, c) + '\0';
+    WriteFileBytes(path, file);
+    SetStartUpValues();
+    PreciseCalculation = false;
+    ASSERT_TRUE(SaveSettings());
+    PreciseCalculation = true;
+    LoadSettings();
+    EXPECT_FALSE(PreciseCalculation);
+    const std::string after = ReadFileBytes(path);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after.substr(0, 2), "\xFF\xFE") << "kept as UTF-16";
+    std::string narrow; // the file's ASCII text
+    for (size_t i = 2; i + 1 < after.size(); i += 2)
+        narrow += after[i];
+    EXPECT_NE(narrow.find("Colour=red"), std::string::npos) << narrow;
+    for (char& ch : narrow)
+        ch = (char)tolower((unsigned char)ch);
+    EXPECT_EQ(narrow.find("precise"), std::string::npos) << narrow;
 }
 
 // A settings file that cannot be written is reported and left as it was:

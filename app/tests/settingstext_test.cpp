@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string.h>
+#include <vector>
 
 TEST(ParseHex32, FixedCases) {
     struct Case {
@@ -211,4 +212,84 @@ TEST(CheckLoadedSelection, RandomSelectionsEndInRange) {
             ASSERT_EQ(point1, values[1]);
         }
     }
+}
+
+// Lines of one key taken out of a settings file's text: every copy in every
+// section of that name, whatever the case and the blanks, and nothing else
+// (another section's key, a key whose name only begins with it, a value that
+// holds the name, the other lines' bytes and line ends).
+TEST(RemoveKeyLines, EveryCopyInTheSectionAndNothingElse) {
+    struct Case {
+        const char* text;
+        const char* left;
+    } cases[] = {
+        {"[Data]\r\nPage=0\r\nLanguage=00000409\r\n", "[Data]\r\nPage=0\r\n"},
+        {"[Data]\r\nLanguage=1\r\nlanguage = 2\r\n LANGUAGE\t=3\r\nPage=0\r\nLanguage\r\n",
+         "[Data]\r\nPage=0\r\n"},
+        {"[Other]\r\nLanguage=1\r\n[Data]\r\nLanguage=2\r\n",
+         "[Other]\r\nLanguage=1\r\n[Data]\r\n"},
+        {"Language=1\r\n[ data ]\r\nLanguages=2\r\nLang=3\r\nX=Language\r\n",
+         "Language=1\r\n[ data ]\r\nLanguages=2\r\nLang=3\r\nX=Language\r\n"},
+        {"[Data]\r\nLanguage=1\r\n[Variables]\r\nLanguage=2\r\n[DATA]\r\nLanguage=3\r\nB=1",
+         "[Data]\r\n[Variables]\r\nLanguage=2\r\n[DATA]\r\nB=1"},
+        {"[Data]\nA=1\nLanguage=1\nB=2\n", "[Data]\nA=1\nB=2\n"}, // LF only
+        {"[Data]\r\nA=1\r\nLanguage=1", "[Data]\r\nA=1\r\n"},     // last line without an end
+        {"[Data]\r\n\r\n; Language=1\r\n", "[Data]\r\n\r\n; Language=1\r\n"}, // a comment
+        {"\xEF\xBB\xBF[Data]\r\nLanguage=1\r\nA=1\r\n",
+         "\xEF\xBB\xBF[Data]\r\nA=1\r\n"}, // UTF-8 mark
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        unsigned long length =
+            RemoveKeyLines(&text[0], (unsigned long)text.size(), "Data", "Language");
+        EXPECT_EQ(text.substr(0, length), c.left) << '"' << c.text << '"';
+    }
+}
+
+// Thousands of copies among other lines: all go in one pass, the rest stays
+// in its order.
+TEST(RemoveKeyLines, ThousandsOfCopies) {
+    std::string text = "[Data]\r\nPage=00000000\r\n", left = text;
+    for (int i = 0; i < 5000; i++) {
+        text += "Language=00000409\r\n";
+        if (i % 1000 == 0) {
+            text += "K" + std::to_string(i) + "=1\r\n";
+            left += "K" + std::to_string(i) + "=1\r\n";
+        }
+    }
+    text += "[Variables]\r\nLanguage=1\r\n";
+    left += "[Variables]\r\nLanguage=1\r\n";
+    unsigned long length = RemoveKeyLines(&text[0], (unsigned long)text.size(), "Data", "Language");
+    EXPECT_EQ(text.substr(0, length), left);
+}
+
+// The same pass over UTF-16 code units, the byte-order mark kept; a unit
+// whose low byte is a letter of the key (U+014C, low byte 'L') is no match
+// for that letter.
+TEST(RemoveKeyLines, Utf16Units) {
+    auto units = [](const char* ascii, bool mark) {
+        std::vector<unsigned short> text;
+        if (mark)
+            text.push_back(0xFEFF);
+        for (const char* c = ascii; *c; ++c)
+            text.push_back((unsigned char)*c);
+        return text;
+    };
+    auto append = [](std::vector<unsigned short>* to, const std::vector<unsigned short>& more) {
+        to->insert(to->end(), more.begin(), more.end());
+    };
+    std::vector<unsigned short> text =
+        units("[Data]\r\nlanguage=1\r\nA=1\r\n LANGUAGE = 2\r\n[Other]\r\nLanguage=3\r\n[Data]\r\n",
+              true);
+    std::vector<unsigned short> left =
+        units("[Data]\r\nA=1\r\n[Other]\r\nLanguage=3\r\n[Data]\r\n", true);
+    text.push_back(0x014C);
+    left.push_back(0x014C);
+    append(&text, units("anguage=4\r\nLanguage=5\r\n", false));
+    append(&left, units("anguage=4\r\n", false));
+    unsigned long length =
+        RemoveKeyLinesUtf16(text.data(), (unsigned long)text.size(), "Data", "Language");
+    text.resize(length);
+    EXPECT_TRUE(text == left);
 }

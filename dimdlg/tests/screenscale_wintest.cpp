@@ -441,6 +441,94 @@ TEST_P(ScreenScale, TabItemsFollowTheirCaptions) {
     }
 }
 
+// The room a tab leaves beside and above its caption as the main dialog
+// draws it: from the tab's left edge to where the caption starts, from the
+// caption's end (its text extent) to the tab's right edge, and from the
+// tab's top to the caption's top. The caption's place is read off the tab
+// control painted into a bitmap.
+struct TabRoom {
+    int left, right, top;
+};
+
+TabRoom MeasureTabRoom(HWND tab, int index) {
+    RECT client;
+    GetClientRect(tab, &client);
+    SIZE size = {client.right, client.bottom};
+    HFONT font = (HFONT)SendMessageW(tab, WM_GETFONT, 0, 0);
+    gMainProc = (WNDPROC)SetWindowLongPtrW(MainDialog, GWLP_WNDPROC, (LONG_PTR)OneItemProc);
+    std::vector<COLORREF> bare = PaintTabs(tab, -1, size);
+    std::vector<COLORREF> drawn = PaintTabs(tab, index, size);
+    SetWindowLongPtrW(MainDialog, GWLP_WNDPROC, (LONG_PTR)gMainProc);
+    POINT seen = {size.cx, size.cy}; // the caption's first column and row of ink
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            if (drawn[y * size.cx + x] != bare[y * size.cx + x]) {
+                seen.x = std::min(seen.x, (LONG)x);
+                seen.y = std::min(seen.y, (LONG)y);
+            }
+    wchar_t text[64];
+    TCITEMW info = {};
+    info.mask = TCIF_TEXT;
+    info.pszText = text;
+    info.cchTextMax = 64;
+    SendMessageW(tab, TCM_GETITEMW, index, (LPARAM)&info);
+    RECT ink = CaptionInk(tab, font, text); // the ink's place in the text's cell
+    HDC dc = GetDC(tab);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent;
+    GetTextExtentPoint32W(dc, text, lstrlenW(text), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(tab, dc);
+    RECT item;
+    SendMessageW(tab, TCM_GETITEMRECT, index, (LPARAM)&item);
+    int x = seen.x - ink.left, y = seen.y - ink.top; // where the text was put
+    return {x - item.left, item.right - (x + extent.cx), y - item.top};
+}
+
+// The tabs at 96 dpi, as they have always been (the tab control's own
+// padding of 6 pixels at each side, the captions put 6, 6 and 3 pixels in,
+// 2 pixels down in the selected first tab and 4 in the others): the room of
+// each tab in that layout.
+const TabRoom kTabRoom96[3] = {
+    {6, 6, 2}, // selected
+    {6, 6, 4},
+    {3, 9, 4},
+};
+
+// The tabs keep the 96-dpi proportions: at every scale the caption is put
+// its 96-dpi room from the tab's left edge and top scaled with the screen,
+// and where the tabs are made larger for their captions (192 dpi and above)
+// so is the room after it, each within two pixels of rounding, as the
+// captions and their fonts are; a padding or a caption's place taken in
+// 96-dpi pixels leaves a room of the 96-dpi size. At 96 dpi the rooms are
+// exactly those of the table, which so stays the layout's; at 120 and 144
+// dpi the tabs' width is the tab control's own (see above). Below the caption the
+// tab ends where the tab control puts its bottom for the font (1 pixel
+// below the text's cell at 96 dpi, 0 at 192 and 240), which is no
+// proportion, so the caption's ink is checked there (TabCaptionsInTheirTabs).
+TEST_P(ScreenScale, TabItemsKeepThe96DpiProportions) {
+    HWND tab = GetDlgItem(MainDialog, 101);
+    ASSERT_EQ(TabCtrl_GetCurSel(tab), 0);
+    const int dpi = ScreenDpi();
+    const bool fitted = dpi > 144; // else the tab control's own padding
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("tab " + std::to_string(i));
+        TabRoom room = MeasureTabRoom(tab, i);
+        const TabRoom& base = kTabRoom96[i];
+        const int got[3] = {room.left, room.right, room.top};
+        const int at96[3] = {base.left, base.right, base.top};
+        const char* const names[3] = {"left", "right", "top"};
+        for (int k = 0; k < 3; ++k) {
+            if (k == 1 && dpi != 96 && !fitted)
+                continue;
+            int want = MulDiv(at96[k], dpi, 96);
+            EXPECT_NEAR(got[k], want, dpi == 96 ? 0 : 2)
+                << names[k] << " room " << got[k] << " px where " << at96[k]
+                << " px at 96 dpi give " << want;
+        }
+    }
+}
+
 // The main window on the monitor's work area: one that fits it stays where
 // the template's centring puts it; one larger than it (the 1600-pixel
 // screen of the tests at 240 dpi) ends at the work area's right edge, so

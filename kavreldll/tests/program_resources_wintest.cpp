@@ -309,4 +309,88 @@ TEST(ProgramResources, ProgramAndLibraryCarryVersion41) {
     FreeLibrary(library);
 }
 
+// The version resource of both files as the system's file properties read
+// it (version.dll from the file on disk): the translation list names the
+// Russian and the English block, Russian first, both in Unicode (1200), and
+// each block holds every value, the description in its own language, the
+// other values alike.
+TEST(ProgramResources, VersionResourceHasARussianAndAnEnglishBlock) {
+    HMODULE versionDll = LoadLibraryW(L"version.dll");
+    ASSERT_NE(versionDll, nullptr);
+    typedef DWORD(WINAPI * SizeProc)(LPCWSTR, LPDWORD);
+    typedef BOOL(WINAPI * InfoProc)(LPCWSTR, DWORD, DWORD, LPVOID);
+    typedef BOOL(WINAPI * QueryProc)(LPCVOID, LPCWSTR, LPVOID*, PUINT);
+    SizeProc infoSize = reinterpret_cast<SizeProc>(
+        reinterpret_cast<void*>(GetProcAddress(versionDll, "GetFileVersionInfoSizeW")));
+    InfoProc info = reinterpret_cast<InfoProc>(
+        reinterpret_cast<void*>(GetProcAddress(versionDll, "GetFileVersionInfoW")));
+    QueryProc query = reinterpret_cast<QueryProc>(
+        reinterpret_cast<void*>(GetProcAddress(versionDll, "VerQueryValueW")));
+    ASSERT_TRUE(infoSize && info && query);
+
+    wchar_t folder[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, folder, MAX_PATH);
+    while (n > 0 && folder[n - 1] != L'\\' && folder[n - 1] != L'/')
+        --n;
+    folder[n] = L'\0';
+    struct File {
+        const wchar_t* name;
+        const wchar_t* russian; // FileDescription of each block
+        const wchar_t* english;
+    } files[] = {
+        {L"Kavrel.exe", L"Kavrel: расчет катушек индуктивности и LC-контуров",
+         L"Kavrel: inductor and LC circuit calculator"},
+        {L"Kavrel.dll", L"Kavrel: тексты, рисунки и расчет контуров",
+         L"Kavrel: texts, pictures and LC circuit calculation"},
+    };
+    for (const File& file : files) {
+        std::wstring path = std::wstring(folder) + file.name;
+        char fileName[32];
+        AnsiFromWide(file.name, fileName, sizeof fileName);
+        SCOPED_TRACE(fileName);
+        DWORD handle = 0;
+        DWORD size = infoSize(path.c_str(), &handle);
+        ASSERT_GT(size, 0u);
+        std::vector<char> data(size);
+        ASSERT_TRUE(info(path.c_str(), 0, size, data.data()));
+
+        WORD* translation = nullptr;
+        UINT bytes = 0;
+        ASSERT_TRUE(query(data.data(), L"\\VarFileInfo\\Translation",
+                          reinterpret_cast<void**>(&translation), &bytes));
+        ASSERT_EQ(bytes, 8u) << "two language and code page pairs";
+        EXPECT_EQ(translation[0], 0x0419);
+        EXPECT_EQ(translation[1], 1200);
+        EXPECT_EQ(translation[2], 0x0409);
+        EXPECT_EQ(translation[3], 1200);
+
+        auto value = [&](const wchar_t* block, const wchar_t* name) {
+            std::wstring key = std::wstring(L"\\StringFileInfo\\") + block + L"\\" + name;
+            wchar_t* text = nullptr;
+            UINT length = 0;
+            if (!query(data.data(), key.c_str(), reinterpret_cast<void**>(&text), &length) || !text)
+                return std::wstring(L"<missing>");
+            return std::wstring(text);
+        };
+        EXPECT_TRUE(value(L"041904B0", L"FileDescription") == file.russian);
+        EXPECT_TRUE(value(L"040904B0", L"FileDescription") == file.english);
+        const wchar_t* const same[][2] = {
+            {L"CompanyName", L"Kavrel"},      {L"FileVersion", L"4.1.0.0"},
+            {L"InternalName", L"Kavrel"},     {L"LegalCopyright", L"\u00A9 Kavrel"},
+            {L"OriginalFilename", file.name}, {L"ProductName", L"Kavrel"},
+            {L"ProductVersion", L"4.1"},
+        };
+        for (const auto& pair : same)
+            for (const wchar_t* block : {L"041904B0", L"040904B0"}) {
+                std::wstring got = value(block, pair[0]);
+                char name[64], seen[128];
+                AnsiFromWide(pair[0], name, sizeof name);
+                AnsiFromWide(got.c_str(), seen, sizeof seen);
+                EXPECT_TRUE(got == pair[1])
+                    << name << " in " << (block[2] == L'1' ? "ru" : "en") << ": " << seen;
+            }
+    }
+    FreeLibrary(versionDll);
+}
+
 } // namespace
