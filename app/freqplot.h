@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include "calc/frequency.h"
+#include "controls/chart.h"
 
 // Inserts the File item (IDM_FREQPLOT, kStrPlotMenu of Kavrel.dll) after the
 // precise item, disabled until a calculation has a frequency block.
@@ -26,16 +27,22 @@ void ShowFrequencyPlotLanguage();
 // The open window, or null.
 HWND FrequencyPlotWindow();
 
-// Colours of the two curves and of their points at the working frequency
-// (the tests look for their pixels); each axis's labels take a shade of
-// its curve's colour.
+// Colours of the two curves and of their points at the working frequency,
+// and of the working frequency's line (the tests look for their pixels);
+// each axis's labels take a shade of its curve's colour.
 enum : COLORREF {
     kPlotQColour = RGB(0, 70, 200),
     kPlotLColour = RGB(200, 30, 30),
+    kPlotWorkColour = RGB(0, 128, 0),
     kPlotQTextColour = RGB(0, 60, 170),
     kPlotLTextColour = RGB(170, 25, 25),
 };
 
 // Draws the picture of `coil` into `dc` over `area` (the window's client
-// area), lengths scaled from 96 dpi to `dpi`.
-void DrawFrequencyPlot(HDC dc, const RECT* area, const FrequencyCoil* coil, int dpi);
+// area), lengths scaled from 96 dpi to `dpi`; fills `layout` (when not null)
+// with where the plot, the labels and the marks went: marks 0 (the
+// self-resonant frequency) and 1 (the working frequency).
+void DrawFrequencyPlot(HDC dc, const RECT* area, const FrequencyCoil* coil, int dpi,
+                       ChartLayout* layout = nullptr);
+// Where the open window's last drawing (painted or printed) put them.
+const ChartLayout* FrequencyPlotLayout();
