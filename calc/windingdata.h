@@ -73,3 +73,39 @@ const RingMaterial* FindMaterial(const char* name);
 // The maker's published A_L of `ring` in `material`: returns how many
 // published figures there are (0: none) and their least and greatest.
 int RingAl(const RingSize* ring, const RingMaterial* material, double* alMin, double* alMax);
+
+// ---- Further look-ups (beside the ones above) ----
+
+// Every entry has its copper, overall diameter and resistance above zero: a
+// size whose overall diameter was not published is not in the table (the
+// help lists it as a gap). A К ring's label writes its times signs as a
+// Latin x ("К20x12x6"): Windows-1251 has no sign ×.
+
+// The entries of `family` nearest to overall diameter `overall`: the
+// greatest at or below it and the least above it (nullptr where there is
+// none). Returns how many of the two were found.
+int NearestWires(int family, double overall, const WireEntry** below, const WireEntry** above);
+
+// For a SPEC that names no wire: up to `max` entries whose copper diameter
+// (or AWG number) is nearest to the number in `spec`, nearest first, into
+// `out`; returns how many (0 when the spec holds no number).
+int NearestWireNames(const char* spec, const WireEntry** out, int max);
+
+// One published A_L figure: the ring and material (indices of RingAt and
+// MaterialAt), the figure and where it was published.
+struct RingAlFigure {
+    int ring;
+    int material;
+    double al; // nH per turn squared
+    const char* source;
+};
+int RingAlFigureCount();
+const RingAlFigure* RingAlFigureAt(int index);
+
+// The indices of a ring and of a material in their tables (-1: not theirs).
+int RingIndex(const RingSize* ring);
+int MaterialIndex(const RingMaterial* material);
+
+// A material by name that is made on `ring`'s series (the same names occur
+// once, so this is FindMaterial with the series checked), or nullptr.
+const RingMaterial* FindRingMaterial(const RingSize* ring, const char* name);

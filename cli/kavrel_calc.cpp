@@ -10,6 +10,8 @@
 //
 //   kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise]
 //               [--freq F [--copper D] [--sweep F1 F2 N]] [--lang ru|en] NAME=VALUE ...
+//   kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q [--family N]
+//               [--max-length L] [--srf-ratio K] [--all] [--vars] Induct=... d=...
 //   kavrel-calc --help [--mode M --form F [--option P]]
 //
 // Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
@@ -30,6 +32,7 @@
 #include "calc/resultline.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
+#include "cli/bestq_cli.h"
 #include "cli/console.h"
 #include "kavreldll/texts.h"
 #include "numtext/numtext.h"
@@ -205,6 +208,9 @@ static void PrintUsage() {
     fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise]\n"
           "                   [--freq F [--copper D] [--sweep F1 F2 N]] [--lang L]\n"
           "                   NAME=VALUE ...\n"
+          "       kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q\n"
+          "                   [--family N] [--max-length L] [--srf-ratio K] [--all]\n"
+          "                   [--vars] Induct=VALUE d=VALUE\n"
           "       kavrel-calc --help [--mode M --form F [--option P]]\n"
           "\n"
           "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
@@ -236,8 +242,9 @@ static void PrintUsage() {
          "                log-spaced from F1 to F2 MHz: effective inductance, series\n"
          "                resistance and Q (%.10g, '.' decimals; Q empty at and above\n"
          "                self-resonance, all three empty where the block has none)\n"
-         "                F, D, F1 and F2 are plain decimal numbers above zero\n"
-         "  --lang L      the language of the printed lines and messages: ru (the\n"
+         "                F, D, F1 and F2 are plain decimal numbers above zero");
+    PrintBestQUsage();
+    puts("  --lang L      the language of the printed lines and messages: ru (the\n"
          "                default) or en, as the program's File > Language\n"
          "  NAME=VALUE    set a field: Induct d l w dw h b dk n; VALUE is a plain\n"
          "                non-negative decimal number; fields not given are 0\n"
@@ -346,6 +353,10 @@ static int ParseArguments(int argc, char** argv) {
         } else if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             Request.help = 1;
             continue;
+        } else if (int status = 0; ParseBestQOption(argc, argv, &i, &status)) {
+            if (status)
+                return status;
+            continue;
         }
         if (target) {
             if (i + 1 >= argc || !ParseInt(argv[i + 1], target))
@@ -380,7 +391,7 @@ static int ParseArguments(int argc, char** argv) {
         return UsageError("--copper needs --precise", 0);
     if (Request.sweepCount && !(Request.freq > 0))
         return UsageError("--sweep needs --freq", 0);
-    return 0;
+    return CheckBestQUsage(Request.precise, Request.freq, Request.copper, Request.sweepCount);
 }
 
 // A label string without its closing ": " for the input listing.
@@ -589,5 +600,8 @@ int main(int argc, char** argv) {
         PrintInputs(e);
         return 0;
     }
+    if (BestQRequested())
+        return RunBestQ(e->mode, e->point1, Request.option, Request.text, Request.freq,
+                        Request.vars);
     return RunRequest(e);
 }
