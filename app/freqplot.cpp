@@ -12,6 +12,7 @@
 #include "app/freqplot.h"
 
 #include "controls/chart.h"
+#include "dimdlg/bestqrecord.h"
 #include "dimdlg/frequencyrows.h"
 #include "numtext/numtext.h"
 #include "resources/resource.h"
@@ -31,9 +32,15 @@ const COLORREF kFsrColour = RGB(128, 0, 128);
 const int kMaxSamples = 600;
 // The inductance axis covers L_eff up to this share of f_sr.
 const double kLAxisReach = 0.8;
+// The copper-diameter axis reaches this factor beyond the thinnest and the
+// thickest wire searched, so that no dot sits on the frame.
+const double kSearchAxisMargin = 1.2;
 
 HWND PlotWindow = nullptr;
+int PlotView = kPlotFrequencyView;
 ChartLayout PlotLayout; // of the window's last drawing
+// The search view: wires beside the best, and the chosen wire's mark.
+const COLORREF kSearchLimitColour = RGB(150, 150, 150);
 
 // ---- Texts ----
 
@@ -193,15 +200,127 @@ void DrawFrequencyPlot(HDC dc, const RECT* area, const FrequencyCoil* coil, int 
     DrawChart(dc, area, &chart, dpi, layout);
 }
 
+void DrawBestQPlot(HDC dc, const RECT* area, const BestQResult* r, int dpi, ChartLayout* layout) {
+    const bool searched = r && (r->status == kBestQFound || r->status == kBestQNoneMeets);
+    if (!searched || r->count < 1) {
+        FillRect(dc, area, (HBRUSH)GetStockObject(WHITE_BRUSH));
+        if (layout)
+            memset(layout, 0, sizeof *layout);
+        return;
+    }
+    // Each wire's best design that keeps the limits, and the nearest designs
+    // of the others that have figures, by copper diameter.
+    static double keptD[kBestQMaxWires], keptQ[kBestQMaxWires];
+    static double otherD[kBestQMaxWires], otherQ[kBestQMaxWires];
+    int kept = 0, other = 0;
+    double dMin = 0, dMax = 0, qMax = 0;
+    for (int i = 0; i < r->count && i < kBestQMaxWires; i++) {
+        const BestQDesign& d = r->wires[i];
+        if (!d.wire)
+            continue;
+        const double copper = d.wire->copper;
+        dMin = dMin > 0 && dMin < copper ? dMin : copper;
+        dMax = dMax > copper ? dMax : copper;
+        if (!d.figures || !(d.Q > 0))
+            continue;
+        qMax = d.Q > qMax ? d.Q : qMax;
+        if (d.limits == 0) {
+            keptD[kept] = copper;
+            keptQ[kept++] = d.Q;
+        } else {
+            otherD[other] = copper;
+            otherQ[other++] = d.Q;
+        }
+    }
+    Chart chart = {};
+    ChartAxis& dAxis = chart.axis[kChartBottom];
+    ChartAxis& qAxis = chart.axis[kChartLeft];
+    Text dTitle = {}, qTitle = {};
+    AppendString(&dTitle, kStrCopperAxis);
+    AppendString(&qTitle, kStrQAxis);
+    dAxis = {true, kChartLog, dMin / kSearchAxisMargin, dMax * kSearchAxisMargin,
+             0,    0,         kAxisTextColour,          dTitle.s};
+    ChartFitAxis(&qAxis, qMax);
+    qAxis.shown = true;
+    qAxis.textColour = kPlotQTextColour;
+    qAxis.title = qTitle.s;
+
+    const ChartCurve curves[2] = {
+        {otherD, otherQ, other, kChartLeft, kSearchLimitColour, 0, 2},
+        {keptD, keptQ, kept, kChartLeft, kPlotQColour, 1, 3},
+    };
+    chart.curves = curves;
+    chart.curveCount = 2;
+
+    // The chosen design: its wire and Q; none: the line that says so.
+    Text t = {};
+    ChartMark mark = {};
+    mark.colour = kPlotWorkColour;
+    if (r->listed > 0) {
+        const BestQDesign& best = r->wires[r->order[0]];
+        AppendString(&t, kStrBestQChosenIs);
+        Append(&t, best.wire->name);
+        Append(&t, ": ");
+        AppendString(&t, kStrQIs);
+        AppendNumber(&t, best.Q, SignificantPlaces(best.Q));
+        mark.onAxis = true;
+        mark.x = best.wire->copper;
+        mark.lineWidth = 1;
+        mark.textPlace = kChartTextBesideTop;
+        mark.dotCount = 1;
+        mark.dots[0] = {best.Q, kChartLeft, kPlotWorkColour};
+    } else {
+        AppendString(&t, kStrBestQNoneMarked);
+    }
+    mark.text = t.s;
+    chart.marks = &mark;
+    chart.markCount = 1;
+    DrawChart(dc, area, &chart, dpi, layout);
+}
+
 namespace {
 
+bool ViewAvailable(int view) {
+    return view == kPlotSearchView ? LastCalculationHasBestQ : LastCalculationHasFrequency;
+}
+
+// The view a window opens with or shows after a calculation: the search's
+// when the calculation ran one.
+int FirstView() {
+    return LastCalculationHasBestQ ? kPlotSearchView : kPlotFrequencyView;
+}
+
+void ShowTitle() {
+    char title[128];
+    wchar_t wide[128];
+    LoadProgramText(PlotView == kPlotSearchView ? kStrBestQPlotTitle : kStrPlotTitle, title,
+                    sizeof title);
+    WideFromAnsi(title, wide, 128);
+    SetWindowTextW(PlotWindow, wide);
+}
+
 void DrawWindow(HWND, HDC dc, const RECT* area) {
-    DrawFrequencyPlot(dc, area, &LastFrequencyCoil, ScreenDpi(), &PlotLayout);
+    if (PlotView == kPlotSearchView)
+        DrawBestQPlot(dc, area, &LastBestQResult, ScreenDpi(), &PlotLayout);
+    else
+        DrawFrequencyPlot(dc, area, &LastFrequencyCoil, ScreenDpi(), &PlotLayout);
+}
+
+// Tab: the other view, when the last calculation has both.
+void SwitchView(HWND window) {
+    const int other = PlotView == kPlotSearchView ? kPlotFrequencyView : kPlotSearchView;
+    if (!ViewAvailable(other))
+        return;
+    PlotView = other;
+    ShowTitle();
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void OnKeyDown(HWND window, WPARAM key) {
     if (key == VK_ESCAPE)
         DestroyWindow(window);
+    else if (key == VK_TAB)
+        SwitchView(window);
 }
 
 // Ctrl+C arrives as its control character once the key is translated.
@@ -278,7 +397,7 @@ void AddFrequencyPlotMenuItem() {
 }
 
 void FrequencyPlotCommand(HWND owner) {
-    if (!LastCalculationHasFrequency)
+    if (!LastCalculationHasFrequency && !LastCalculationHasBestQ)
         return;
     if (PlotWindow) {
         ShowWindow(PlotWindow, SW_RESTORE);
@@ -288,9 +407,11 @@ void FrequencyPlotCommand(HWND owner) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterPlotClass(instance))
         return;
+    PlotView = FirstView();
     char title[128];
     wchar_t wide[128];
-    LoadProgramText(kStrPlotTitle, title, sizeof title);
+    LoadProgramText(PlotView == kPlotSearchView ? kStrBestQPlotTitle : kStrPlotTitle, title,
+                    sizeof title);
     WideFromAnsi(title, wide, 128);
     PlotWindow =
         CreateWindowExW(0, kClassName, wide, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -303,24 +424,26 @@ void FrequencyPlotCommand(HWND owner) {
 }
 
 void UpdateFrequencyPlot() {
-    EnableMenuItem(FileMenu, IDM_FREQPLOT,
-                   MF_BYCOMMAND | (LastCalculationHasFrequency ? MF_ENABLED : MF_GRAYED));
+    const bool any = LastCalculationHasFrequency || LastCalculationHasBestQ;
+    EnableMenuItem(FileMenu, IDM_FREQPLOT, MF_BYCOMMAND | (any ? MF_ENABLED : MF_GRAYED));
     if (!PlotWindow)
         return;
-    if (LastCalculationHasFrequency)
-        InvalidateRect(PlotWindow, nullptr, FALSE);
-    else
+    if (!any) {
         DestroyWindow(PlotWindow);
+        return;
+    }
+    const int view = FirstView();
+    if (view != PlotView) {
+        PlotView = view;
+        ShowTitle();
+    }
+    InvalidateRect(PlotWindow, nullptr, FALSE);
 }
 
 void ShowFrequencyPlotLanguage() {
     if (!PlotWindow)
         return;
-    char title[128];
-    wchar_t wide[128];
-    LoadProgramText(kStrPlotTitle, title, sizeof title);
-    WideFromAnsi(title, wide, 128);
-    SetWindowTextW(PlotWindow, wide);
+    ShowTitle();
     InvalidateRect(PlotWindow, nullptr, FALSE);
 }
 
@@ -330,4 +453,8 @@ HWND FrequencyPlotWindow() {
 
 const ChartLayout* FrequencyPlotLayout() {
     return &PlotLayout;
+}
+
+int FrequencyPlotView() {
+    return PlotView;
 }

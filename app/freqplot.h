@@ -10,6 +10,7 @@
 #pragma once
 #include <windows.h>
 
+#include "calc/bestq.h"
 #include "calc/frequency.h"
 #include "controls/chart.h"
 
@@ -26,6 +27,15 @@ void UpdateFrequencyPlot();
 void ShowFrequencyPlotLanguage();
 // The open window, or null.
 HWND FrequencyPlotWindow();
+
+// The window's two views: the coil at its frequency, and Q of each wire's
+// best design of the last highest-Q search against its copper diameter
+// (dimdlg/bestqrecord.h). A window opens with the search's view when the
+// last calculation ran a search, else with the frequency view; Tab shows
+// the other when the last calculation has both.
+enum { kPlotFrequencyView, kPlotSearchView };
+// The open window's view.
+int FrequencyPlotView();
 
 // Colours of the two curves and of their points at the working frequency,
 // and of the working frequency's line (the tests look for their pixels);
@@ -44,5 +54,14 @@ enum : COLORREF {
 // self-resonant frequency) and 1 (the working frequency).
 void DrawFrequencyPlot(HDC dc, const RECT* area, const FrequencyCoil* coil, int dpi,
                        ChartLayout* layout = nullptr);
+// Draws the search's view of `result` into `dc` over `area`: the copper
+// diameter on a log axis from the thinnest wire searched / 1.2 to the
+// thickest x 1.2, Q from 0; a dot for each wire's best design that keeps the
+// limits (kPlotQColour, joined by a line), a smaller grey dot for each
+// other wire's nearest design that has figures, and the chosen design
+// marked (mark 0: its line, a kPlotWorkColour dot at its Q, its wire and
+// Q); without one, the line that no design keeps the limits.
+void DrawBestQPlot(HDC dc, const RECT* area, const BestQResult* result, int dpi,
+                   ChartLayout* layout = nullptr);
 // Where the open window's last drawing (painted or printed) put them.
 const ChartLayout* FrequencyPlotLayout();

@@ -305,6 +305,11 @@ void ChartShareDivisions(ChartAxis* a, double aMax, ChartAxis* b, double bMax) {
     b->max = b->step * divisions;
 }
 
+void ChartFitAxis(ChartAxis* axis, double max) {
+    ChartAxis other = {};
+    ChartShareDivisions(axis, max, &other, max);
+}
+
 // A value's place along the axis as a share t of its length (0 at its
 // start); far outside the plot it is held a little outside, where the
 // clipping cuts it.

@@ -103,6 +103,11 @@ double ChartNiceStep(double value);
 // not above 0 counts as 1), the divisions as many as the larger needs.
 void ChartShareDivisions(ChartAxis* a, double aMax, ChartAxis* b, double bMax);
 
+// A linear axis from 0 over values up to `max` (not above 0 counts as 1):
+// its step 1, 2 or 5 times a power of ten near a fifth of `max`, the
+// divisions as many as `max` needs.
+void ChartFitAxis(ChartAxis* axis, double max);
+
 // Pixel of `value` on an axis of the plot (x for the bottom axis, y else).
 int ChartPosition(const ChartAxis* axis, int index, const RECT* plot, double value);
 

@@ -16,6 +16,9 @@
 #include "app/freqplot.h"
 #include "calc/frequency.h"
 #include "controls/chart.h"
+#include "dimdlg/bestqrecord.h"
+#include "shell/resourcetext.h"
+#include "winbase/uitext.h"
 #include "dimdlg/frequencyrows.h"
 #include "resources/resource.h"
 #include "shell/records.h"
@@ -24,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <math.h>
+#include <string>
 #include <stdlib.h>
 #include <string.h>
 #include <vector>
@@ -208,6 +213,7 @@ class FrequencyPicture : public ::testing::Test {
             DestroyWindow(FrequencyPlotWindow());
         SetPrecise(false);
         WorkFrequency = 0;
+        LastCalculationHasBestQ = false;
     }
 };
 
@@ -539,4 +545,142 @@ TEST_F(FrequencyPicture, ANewCalculationUpdatesItOrClosesIt) {
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(window); }))
         << "a calculation without a frequency block left the picture open";
     EXPECT_FALSE(PlotItemEnabled());
+}
+
+namespace {
+
+// The search of the pitched coil of 2 uH at 14 MHz on a 20 mm former over
+// the metric grade-2 wires, windings at most `maxLength` mm long, as the
+// dialog's search leaves it for the picture.
+void Search(double maxLength) {
+    const BestQRequest rq = {113, 2, 14, 20, maxLength, kBestQDefaultSrfRatio};
+    LastBestQRequest = rq;
+    SearchBestQFamily(&rq, kWireMetric2, &LastBestQResult);
+    LastCalculationHasBestQ = true;
+    UpdateFrequencyPlot();
+}
+
+std::wstring WindowTitle(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
+std::wstring ProgramText(int id) {
+    char text[128];
+    wchar_t wide[128];
+    LoadProgramText(id, text, sizeof text);
+    WideFromAnsi(text, wide, 128);
+    return wide;
+}
+
+// The Q axis's top: a step of 1, 2 or 5 times a power of ten not below a
+// fifth of the largest Q, times the steps that reach it.
+double QAxisTop(double qMax) {
+    double power = pow(10.0, floor(log10(qMax / 5)));
+    double step = 10 * power;
+    for (double m : {5.0, 2.0, 1.0})
+        step = m * power >= qMax / 5 ? m * power : step;
+    return step * ceil(qMax / step);
+}
+
+} // namespace
+
+TEST_F(FrequencyPicture, TheSearchViewShowsEachWiresQAndMarksTheChosenOne) {
+    Calculate("10");
+    Search(25);
+    ASSERT_EQ(LastBestQResult.status, kBestQFound);
+    HWND window = OpenPicture();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(FrequencyPlotView(), kPlotSearchView) << "opened on the frequency view";
+    EXPECT_EQ(WindowTitle(window), ProgramText(kStrBestQPlotTitle));
+    auto px = [](int at96) { return MulDiv(at96, ScreenDpi(), 96); };
+    ASSERT_TRUE(SetClientSize(window, px(640), px(400)));
+    const Pixels shown = Capture(window);
+    const ChartLayout& layout = *FrequencyPlotLayout();
+    ASSERT_TRUE(layout.drawn);
+    const RECT plot = layout.plot;
+    const int width = plot.right - plot.left, height = plot.bottom - plot.top;
+
+    // The copper axis over the family's 0.05 ... 2.5 mm, a fifth wider each
+    // way: 0.0417 ... 3 mm, labelled at 1, 2 and 5 times each power of ten.
+    static const char* const kLabels[6] = {"0.05", "0.1", "0.2", "0.5", "1", "2"};
+    ASSERT_EQ(layout.labelCount[kChartBottom], 6);
+    for (int i = 0; i < 6; i++)
+        EXPECT_STREQ(layout.labels[kChartBottom][i].text, kLabels[i]);
+    const double dMin = 0.05 / 1.2, dMax = 2.5 * 1.2;
+    auto xOf = [&](double copper) {
+        return plot.left + (int)floor(log(copper / dMin) / log(dMax / dMin) * width + 0.5);
+    };
+    EXPECT_EQ(layout.labels[kChartBottom][4].at, xOf(1.0));
+
+    // Q from 0 to the top its largest value asks for; every wire with
+    // figures a dot at its copper diameter and Q, blue where it keeps the
+    // limits, grey where it is too long or outside the model.
+    double qMax = 0;
+    for (int i = 0; i < LastBestQResult.count; i++)
+        if (LastBestQResult.wires[i].figures)
+            qMax = std::max(qMax, LastBestQResult.wires[i].Q);
+    const double top = QAxisTop(qMax);
+    const int left = layout.labelCount[kChartLeft];
+    ASSERT_GE(left, 2);
+    EXPECT_DOUBLE_EQ(layout.labels[kChartLeft][left - 1].value, top);
+    auto yOf = [&](double q) { return plot.bottom - (int)floor(q / top * height + 0.5); };
+    int kept = 0, keptShown = 0, other = 0, otherShown = 0;
+    for (int i = 0; i < LastBestQResult.count; i++) {
+        const BestQDesign& d = LastBestQResult.wires[i];
+        if (!d.figures || !(d.Q > 0))
+            continue;
+        const DWORD at = shown.At(xOf(d.wire->copper), yOf(d.Q));
+        if (d.limits == 0) {
+            kept++;
+            keptShown += at == Rgb(kPlotQColour) || at == Rgb(kPlotWorkColour);
+        } else {
+            other++;
+            otherShown += at != 0xFFFFFF;
+        }
+    }
+    ASSERT_GT(kept, 10);
+    ASSERT_GT(other, 3) << "the length limit stopped no wire"; // 3 outside the model
+    // Neighbouring wires less than a dot apart cover part of each other.
+    EXPECT_GE(keptShown, kept * 9 / 10);
+    EXPECT_GE(otherShown, other * 9 / 10);
+
+    // The chosen design: the line at its wire's copper diameter, its dot at
+    // its Q.
+    const BestQDesign& best = LastBestQResult.wires[LastBestQResult.order[0]];
+    const int bestX = xOf(best.wire->copper);
+    EXPECT_EQ(layout.markX[0], bestX);
+    EXPECT_EQ(layout.markDotY[0][0], yOf(best.Q));
+    EXPECT_EQ(LineColumns(shown, plot, kPlotWorkColour, height / 2), std::vector<int>{bestX});
+    EXPECT_EQ(shown.At(bestX, yOf(best.Q)), Rgb(kPlotWorkColour));
+
+    // Tab shows the frequency view and back.
+    SendMessageW(window, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(FrequencyPlotView(), kPlotFrequencyView);
+    EXPECT_EQ(WindowTitle(window), ProgramText(kStrPlotTitle));
+    Capture(window);
+    EXPECT_STREQ(FrequencyPlotLayout()->labels[kChartBottom][2].text, "10");
+    SendMessageW(window, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(FrequencyPlotView(), kPlotSearchView);
+}
+
+TEST_F(FrequencyPicture, ASearchNoDesignPassesShowsItsLineAndNoMark) {
+    Calculate("10");
+    Search(1); // no winding of 2 uH is 1 mm long
+    ASSERT_EQ(LastBestQResult.status, kBestQNoneMeets);
+    HWND window = OpenPicture();
+    ASSERT_NE(window, nullptr);
+    const Pixels shown = Capture(window);
+    const ChartLayout& layout = *FrequencyPlotLayout();
+    EXPECT_EQ(layout.markX[0], -1);
+    EXPECT_EQ(LineColumns(shown, layout.plot, kPlotWorkColour,
+                          (layout.plot.bottom - layout.plot.top) / 2),
+              std::vector<int>{});
+    // Its text at the plot's top left, in the mark's colour.
+    const int px6 = MulDiv(6, ScreenDpi(), 96);
+    int green = 0;
+    for (int y = layout.plot.top; y < layout.plot.top + px6 * 4; y++)
+        green += RowCount(shown, y, layout.plot.left, layout.plot.left + px6 * 30, kPlotWorkColour);
+    EXPECT_GT(green, 20);
 }
