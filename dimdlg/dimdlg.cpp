@@ -16,6 +16,7 @@
 #include "controls/numfilter.h"
 #include "winbase/screenscale.h"
 #include "controls/texture.h"
+#include "dimdlg/bestqrows.h"
 #include "dimdlg/dispatch.h"
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
@@ -319,6 +320,7 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     ShowRows(dialog, form);
     ApplyOptionsAtOpening(dialog, form);
     AddFrequencyRows(dialog);
+    AddBestQRows(dialog);
     DecorateOkButton(dialog);
 }
 
