@@ -1,7 +1,7 @@
 // The rows of the highest-Q search in the dimension dialog, created at
 // opening below the working frequency's rows in the columns of row 1 (the
 // template stays as it is): the option's check box across the label and
-// edit columns, the family's drop-down in the edit and unit columns, the
+// edit columns, the family's drop-down across the whole row, the
 // two limits as rows of a label, an edit and (the length) a unit. The frame
 // 101, button 1 and the dialog grow or move by four row pitches. OK with the
 // option checked runs the engine's search (calc/bestq.h) and logs its block.
@@ -122,10 +122,8 @@ void AddBestQRows(HWND dialog) {
                         kStrBestQOption, box, after);
     top += pitch;
 
-    // The family: a drop-down list over the edit and unit columns.
-    after = CopyControl(dialog, kRowLabel, kBestQFamilyCombo - 1, kStrBestQFamilyLabel,
-                        top + (label1.top - edit1.top), after);
-    RECT list = {edit1.left, top, unit1.right, top + 8 * (edit1.bottom - edit1.top)};
+    // The family: a drop-down list across the row, its items naming it.
+    RECT list = {label1.left, top, unit1.right, top + 8 * (edit1.bottom - edit1.top)};
     after = MakeControl(dialog, L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0,
                         kBestQFamilyCombo, 0, list, after);
     HWND combo = GetDlgItem(dialog, kBestQFamilyCombo);

@@ -14,7 +14,7 @@
 #pragma once
 #include <windows.h>
 
-// The controls (labels: edit - 1, unit: edit + 1).
+// The controls (the limits' labels: edit - 1, the length's unit: edit + 1).
 enum {
     kBestQCheck = 160,
     kBestQFamilyCombo = 162,
