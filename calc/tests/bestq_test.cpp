@@ -116,6 +116,39 @@ TEST(BestQ, EachWireWithinATenthOfAPercentOfAFineGrid) {
     }
 }
 
+// Every wire of every family (the wire table), on a grid of 401 pitches a
+// wire: the tank of the pitch example and a VHF coil with a length limit.
+TEST(BestQ, WholeFamiliesAgainstAGrid) {
+    const BestQRequest requests[] = {{113, 2, 14, 20, 0, 3}, {113, 0.5, 50, 12, 20, 4}};
+    for (const BestQRequest& rq : requests) {
+        for (int family = 0; family < kWireFamilyCount; ++family) {
+            SCOPED_TRACE(family);
+            static BestQResult r;
+            ASSERT_EQ(SearchBestQFamily(&rq, family, &r), kBestQFound);
+            ASSERT_EQ(r.count, WireCount(family));
+            ASSERT_EQ(r.listed, kBestQListed);
+            for (int k = 0; k < r.listed; ++k)
+                CheckDesign(rq, r.wires[r.order[k]], true);
+            for (int i = 0; i < r.count; ++i) {
+                const WireEntry* wire = WireAt(family, i);
+                double gridQ = -1;
+                for (int k = 0; k < 401; ++k) {
+                    BestQDesign d;
+                    BestQDesignAt(&rq, wire, wire->overall * (1 + 3.0 * k / 400), &d);
+                    if (d.limits == 0 && d.Q > gridQ)
+                        gridQ = d.Q;
+                }
+                const BestQDesign& found = r.wires[i];
+                CheckDesign(rq, found, found.limits == 0);
+                if (gridQ > 0) {
+                    ASSERT_EQ(found.limits, 0) << wire->name;
+                    EXPECT_GE(found.Q, gridQ * (1 - 1e-3)) << wire->name;
+                }
+            }
+        }
+    }
+}
+
 // bestq_reference.py's figures (mpmath at 30 digits): each wire's best pitch
 // for 2 uH at 14 MHz on a 20 mm former, one wire at a fixed pitch, and a
 // close-wound coil.
