@@ -272,6 +272,24 @@ TEST(BestQ, DesignsAndBestPitchesAgreeWithTheReference) {
     }
 }
 
+// The limit's edge: 20 uH at 7 MHz on 20 mm with f_sr at least 6 f. The
+// reference's best pitch of 0.5/2 has its self-resonance at 42 MHz exactly
+// (294.80063569546307 at p 0.76063180046164356); none of 41 pitches of
+// 0.8/2 resonates above 39.73 MHz.
+TEST(BestQ, TheBestAtTheSelfResonanceLimitAgreesWithTheReference) {
+    const BestQRequest rq = {113, 20, 7, 20, 0, 6};
+    static BestQResult r;
+    ASSERT_EQ(SearchBestQ(&rq, kWires, kWireCount, &r), kBestQFound);
+    const BestQDesign& edge = r.wires[1];
+    EXPECT_EQ(edge.limits, 0);
+    EXPECT_GE(edge.Q, 294.80063569546307 * (1 - 1e-3));
+    EXPECT_LE(edge.Q, 294.80063569546307 * (1 + 1e-6));
+    EXPECT_GE(edge.fsr, 42);
+    EXPECT_NEAR(edge.p, 0.76063180046164356, 1e-3);
+    EXPECT_EQ(r.wires[2].limits, kBestQLowResonance);
+    EXPECT_LT(r.wires[2].fsr, 42);
+}
+
 std::string BlockOf(const BestQRequest& rq, const WireEntry* wires, int count) {
     static BestQResult r;
     SearchBestQ(&rq, wires, count, &r);
