@@ -5,7 +5,9 @@
 // under 50 ms (median), so that the dialog answers at once. The requests:
 // 2 uH at 14 MHz on a 20 mm former, and the same with a 30 mm longest
 // winding (the golden sections then end at the limit's edge), and 10 uH at
-// 3.5 MHz on 30 mm with f_sr at least 5 f.
+// 3.5 MHz on 30 mm with f_sr at least 5 f, and 2 uH at 1 GHz, where no wire
+// has a winding and each pitch's turns search ends at the resonance edge
+// (the slowest kind found).
 //
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKAVREL_BENCH=ON
 //   ninja -C build-bench kavrel-bench
@@ -20,6 +22,7 @@ static const BestQRequest kRequests[] = {
     {113, 2, 14, 20, 0, 3},
     {113, 2, 14, 20, 30, 3},
     {113, 10, 3.5, 30, 0, 5},
+    {113, 2, 1000, 20, 0, 1},
 };
 
 static BestQResult Result;
@@ -38,5 +41,5 @@ static void BestQFamily(benchmark::State& state) {
     state.counters["wires"] = Result.count;
 }
 BENCHMARK(BestQFamily)
-    ->ArgsProduct({{kWireMetric2, kWireMetric1, kWireAwgSingle}, {0, 1, 2}, {112, 113}})
+    ->ArgsProduct({{kWireMetric2, kWireMetric1, kWireAwgSingle}, {0, 1, 2, 3}, {112, 113}})
     ->Unit(benchmark::kMillisecond);

@@ -65,12 +65,10 @@ static void StartWire(const BestQRequest* rq, const WireEntry* wire, WireRun* r)
     WireSkinAt(r->dc, r->fLimit, &r->atLimit);
 }
 
-// A winding of N turns at pitch p, as the turns' search sees it.
-enum TrialState {
-    kBelow,
-    kAbove,
-    kBeyond
-}; // L_eff under, at or over the wanted value; too near resonance
+// A winding of N turns at pitch p, as the turns' search sees it: its L_eff
+// under the wanted value, at or over it, or the coil too near resonance (or
+// beyond it) for the search.
+enum TrialState { kBelow, kAbove, kBeyond };
 struct Trial {
     int state;
     double N, g; // g = L_eff - wanted
@@ -188,6 +186,7 @@ static int SolveTurns(const WireRun* r, double p, double guess, Trial* t) {
             side = 1;
         } else {
             hi = x;
+            hiBeyond = 1;
         }
     }
     if (!haveBest || !(fabs(best.g) <= kTurnsAccepted * wanted))

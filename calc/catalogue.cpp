@@ -5,6 +5,7 @@
 
 #include "calc/multilayer.h"
 #include "calc/potcore.h"
+#include "calc/ringcalc.h"
 #include "calc/singlelayer.h"
 #include "calc/singleturn.h"
 #include "calc/thinfilm.h"
@@ -55,6 +56,14 @@ static const CalcInput kRingTurnsIn[] = {WANTED,
                                          {2, kVarDk, kStrInnerDiameterD, kMm, 1},
                                          {3, kVarH, kStrRingHeightH, kMm, 1},
                                          {4, kVarB, kStrPermeability, 0, 1}};
+// The ferrite ring by A_L (row 1, into n) and from a measured coil: the
+// dimensions, the turns measured (row 4, into l) and the inductance measured
+// with them (row 5, into dw); the wanted inductance may be left empty there.
+static const CalcInput kRingAlTurnsIn[] = {WANTED, {1, kVarN, kStrAlRow, kStrAlUnit, 1}};
+static const CalcInput kRingMeasuredIn[] = {
+    {0, kVarInduct, kStrInductance, kUh, 0}, {1, kVarD, kStrOuterDiameterD, kMm, 1},
+    {2, kVarDk, kStrInnerDiameterD, kMm, 1}, {3, kVarH, kStrRingHeightH, kMm, 1},
+    {4, kVarL, kStrMeasuredTurns, 0, 1},     {5, kVarDw, kStrMeasuredInductance, kUh, 1}};
 static const CalcInput kPotCoreIn[] = {WANTED,
                                        {1, kVarD, kStrOuterDiameterD, kMm, 1},
                                        {2, kVarDk, kStrInnerDiameterD, kMm, 0},
@@ -91,6 +100,8 @@ static const CalcInput kRingInductanceIn[] = {{1, kVarD, kStrOuterDiameterD, kMm
                                               {3, kVarH, kStrToroidHeightH, kMm, 1},
                                               {4, kVarW, kStrTurnsN, 0, 0},
                                               {5, kVarB, kStrPermeability, 0, 0}};
+static const CalcInput kRingAlInductanceIn[] = {{1, kVarN, kStrAlRow, kStrAlUnit, 1},
+                                                {2, kVarW, kStrTurnsN, 0, 0}};
 static const CalcInput kSpiral0InductanceIn[] = {{1, kVarD, kStrOuterDiameterD, kMm, 1},
                                                  {2, kVarDk, kStrInnerDiameterD, kMm, 1},
                                                  {3, kVarW, kStrTurnsN, 0, 1}};
@@ -144,6 +155,12 @@ static const RoadStep kRingInductanceRoad[] = {D1,     R(2),       R(3), R(4), R
                                                HEADER, BLOCK(115), CALL, END};
 static const RoadStep kRingTurnsRoad[] = {D1,     R(2),       R(3), R(4), CHECK,
                                           HEADER, BLOCK(112), CALL, END};
+static const RoadStep kRingAlTurnsRoad[] = {RD(1, kVarN), HEADER, BLOCK(104), CALL, END};
+// The routine itself refuses a ring whose inner diameter is not below the
+// outer, with its reason.
+static const RoadStep kRingMeasuredRoad[] = {D1,     R(2),       R(3), R(4), R(5),
+                                             HEADER, BLOCK(115), CALL, END};
+static const RoadStep kRingAlInductanceRoad[] = {RD(1, kVarN), R(2), HEADER, BLOCK(107), CALL, END};
 static const RoadStep kSpiral0InductanceRoad[] = {D1, R(2), R(3), HEADER, BLOCK(109), CALL, END};
 static const RoadStep kPotCoreRoad[] = {HEADER, D1,   R(2),       R(3), R(4), R(5),
                                         R(6),   R(7), BLOCK(121), CALL, END};
@@ -174,6 +191,38 @@ static const OptionRow kSpiralView[] = {{1, kStrOuterDiameterD, 0, kVarD, kRowKe
                                         {2, kStrInnerDiameterD, 0, kVarDk, kRowShown}};
 static const OptionRow kStripView[] = {{1, kStrConductorWidthB, 0, kVarB, kRowKept},
                                        {2, kStrStripLength, 0, kNoField, kRowHidden}};
+
+// The ferrite ring: own dimensions and a standard ring show the ring's rows
+// (its permeability without a unit), by A_L only A_L (and the turns in mode
+// 1), the measured coil the ring's rows, the turns and the inductance.
+#define RING_ROW(row, label, unit, field)                                                          \
+    { row, label, unit, field, kRowShown }
+#define HIDE_ROW(row)                                                                              \
+    { row, 0, 0, kNoField, kRowHidden }
+static const OptionRow kRingTurnsView[] = {RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
+                                           RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
+                                           RING_ROW(3, kStrRingHeightH, kStrMmUnit, kVarH),
+                                           RING_ROW(4, kStrPermeability, kStrBlankUnit, kVarB),
+                                           HIDE_ROW(5)};
+static const OptionRow kRingAlTurnsView[] = {RING_ROW(1, kStrAlRow, kStrAlUnit, kVarN), HIDE_ROW(2),
+                                             HIDE_ROW(3), HIDE_ROW(4), HIDE_ROW(5)};
+static const OptionRow kRingMeasuredView[] = {
+    RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
+    RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
+    RING_ROW(3, kStrRingHeightH, kStrMmUnit, kVarH),
+    RING_ROW(4, kStrMeasuredTurns, kStrBlankUnit, kVarL),
+    RING_ROW(5, kStrMeasuredInductance, kStrMicrohenryUnit, kVarDw)};
+static const OptionRow kRingInductanceView[] = {
+    RING_ROW(1, kStrOuterDiameterD, kStrMmUnit, kVarD),
+    RING_ROW(2, kStrInnerDiameterD, kStrMmUnit, kVarDk),
+    RING_ROW(3, kStrToroidHeightH, kStrMmUnit, kVarH),
+    RING_ROW(4, kStrTurnsN, kStrBlankUnit, kVarW),
+    RING_ROW(5, kStrPermeability, kStrBlankUnit, kVarB)};
+static const OptionRow kRingAlInductanceView[] = {RING_ROW(1, kStrAlRow, kStrAlUnit, kVarN),
+                                                  RING_ROW(2, kStrTurnsN, kStrBlankUnit, kVarW),
+                                                  HIDE_ROW(3), HIDE_ROW(4), HIDE_ROW(5)};
+#undef RING_ROW
+#undef HIDE_ROW
 
 // ---- Calculations ----
 
@@ -206,8 +255,16 @@ const CalcEntry kCalcTable[] = {
      0},
     {0, 116, kAnyOption, ROUTINE(CalcToroidTurns), kPreciseToroid, kCheckDiameters, 1,
      INPUTS(kToroidTurnsIn), kToroidTurnsRoad, 0, kTailNone, NO_VIEW, 0},
-    {0, 117, kAnyOption, ROUTINE(CalcToroidTurns), kPreciseToroid, kCheckDiameters, 0,
-     INPUTS(kRingTurnsIn), kRingTurnsRoad, 0, kTailBreak, NO_VIEW, 0},
+    // The ferrite ring: own dimensions, a standard ring, by A_L, from a
+    // measured coil.
+    {0, 117, 0, ROUTINE(CalcToroidTurns), kPreciseToroid, kCheckDiameters, 0, INPUTS(kRingTurnsIn),
+     kRingTurnsRoad, 0, kTailBreak, VIEW(kRingTurnsView, 0), 0},
+    {0, 117, 1, ROUTINE(CalcStandardRingTurns), kPreciseToroid, kCheckDiameters, 0,
+     INPUTS(kRingTurnsIn), kRingTurnsRoad, 0, kTailBreak, VIEW(kRingTurnsView, 0), 0},
+    {0, 117, 2, ROUTINE(CalcAlTurns), kPreciseNone, kCheckNone, 0, INPUTS(kRingAlTurnsIn),
+     kRingAlTurnsRoad, 0, kTailBreak, VIEW(kRingAlTurnsView, 0), 0},
+    {0, 117, 3, ROUTINE(CalcMeasuredRing), kPreciseNone, kCheckNone, 0, INPUTS(kRingMeasuredIn),
+     kRingMeasuredRoad, 0, kTailBreak, VIEW(kRingMeasuredView, 0), 0},
     {0, 118, kAnyCore, ROUTINE(CalcPotCoreTurns), kPreciseNone, kCheckNone, 0, INPUTS(kPotCoreIn),
      kPotCoreRoad, 0, kTailBreak, NO_VIEW, 0},
     {0, 119, 0, ROUTINE(CalcSpiral0Turns), kPreciseSpiral, kCheckDiameters, 0,
@@ -230,8 +287,14 @@ const CalcEntry kCalcTable[] = {
     {1, 115, kAnyOption, ROUTINE(CalcToroidInductance), kPreciseToroid, kCheckNone, 1,
      INPUTS(kToroidInductanceIn), kToroidInductanceRoad, 0, kTailNone, NO_VIEW, 0},
     // The ferrite ring's row 4 (turns) shows no unit, and its echo leaves it out.
-    {1, 116, kAnyOption, ROUTINE(CalcToroidInductance), kPreciseToroid, kCheckNone, 0,
-     INPUTS(kRingInductanceIn), kRingInductanceRoad, 113, kTailNone, NO_VIEW, 0},
+    {1, 116, 0, ROUTINE(CalcToroidInductance), kPreciseToroid, kCheckNone, 0,
+     INPUTS(kRingInductanceIn), kRingInductanceRoad, 113, kTailNone, VIEW(kRingInductanceView, 0),
+     0},
+    {1, 116, 1, ROUTINE(CalcStandardRingInductance), kPreciseToroid, kCheckNone, 0,
+     INPUTS(kRingInductanceIn), kRingInductanceRoad, 113, kTailNone, VIEW(kRingInductanceView, 0),
+     0},
+    {1, 116, 2, ROUTINE(CalcAlInductance), kPreciseNone, kCheckNone, 0, INPUTS(kRingAlInductanceIn),
+     kRingAlInductanceRoad, 0, kTailNone, VIEW(kRingAlInductanceView, 0), 0},
     {1, 117, kAnyOption, ROUTINE(CalcSpiral0Inductance), kPreciseSpiral, kCheckNone, 0,
      INPUTS(kSpiral0InductanceIn), kSpiral0InductanceRoad, 0, kTailBreak, NO_VIEW, 0},
     {1, 118, kAnyOption, ROUTINE(CalcSpiral1Inductance), kPreciseSpiral, kCheckNone, 0,
@@ -355,7 +418,7 @@ const CoilForm kCoilForms[] = {
     {0, 117, kStrFormFerriteRing, "ferrite ring", "COIL6", kTurnLine, LAYOUT(-90, -90, 135),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrRingHeightH, kVarH, kShown),
       ROW(kStrPermeability, kVarB, kUnitHidden), HID, HID, HID},
-     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+     {kStrRingOptionGroup, kStrOwnDimensions, kStrRingStandard, kStrRingByAl, kStrRingMeasured}, 0, 4, NO_CORES, 0, 0, 0},
     // Only widened: the standard-core list beside the rows comes into view.
     {0, 118, kStrFormPotCore, "pot core", "COIL7", kTurnLine, {255, 0, 0, 0, 0, 0, 0, 0},
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrPostDiameterD1, kVarL, kShown),
@@ -390,7 +453,7 @@ const CoilForm kCoilForms[] = {
     {1, 116, kStrFormFerriteRing, "ferrite ring", "COIL6", kNoTurnLine, LAYOUT(-55, -65, 165),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrToroidHeightH, kVarH, kShown),
       ROW(kStrTurnsN, kVarW, kUnitHidden), ROW(kStrPermeability, kVarB, kUnitHidden), HID, HID},
-     NO_GROUP, 0, 0, NO_CORES, 0, 0, 0},
+     {kStrRingOptionGroup, kStrOwnDimensions, kStrRingStandard, kStrRingByAl}, 0, 3, NO_CORES, 0, 0, 0},
     {1, 117, kStrFormSpiral1, "spiral 1", "COIL81", kNoTurnLine, LAYOUT(-105, -115, 115),
      {ROW(kStrOuterDiameterD, kVarD, kShown), ROW(kStrInnerDiameterD, kVarDk, kShown), ROW(kStrTurnsN, kVarW, kUnitHidden),
       ROW(kStrPermeability, kNoField, kHidden), HID, HID, HID},

@@ -225,7 +225,8 @@ struct CoilForm {
     int turnLine;        // TurnCountLine
     FormLayout layout;
     FormRow rows[7];
-    int groupTexts[4];       // box 122 and radios 123, 124, 125 (0: not shown)
+    int groupTexts[5];       // box 122 and radios 123, 124, 125 (0: not shown), and the
+                             // caption of a fourth option (the ferrite ring's in mode 0)
     int showSeparator;       // control 145 shown
     int optionCount;         // options of the group (radios 123..), 0: none
     const CoreOption* cores; // the standard-core list (0: none)

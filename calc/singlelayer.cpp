@@ -8,6 +8,7 @@
 #include "calc/resultline.h"
 #include "calc/search.h"
 #include "calc/variables.h"
+#include "calc/wirecalc.h"
 #include "calc/x87.h"
 #include "numtext/fpu.h"
 
@@ -152,7 +153,8 @@ static void RunCloseWoundWire(int stepwise) {
     }
     if (SettleOutput(&Variables.dw, kStrWire))
         AppendValueLine(kStrWire, Variables.dw, 2, kStrMm);
-    SettleOutput(&Variables.w, kStrTurns);
+    if (SettleOutput(&Variables.w, kStrTurns))
+        AppendNearestWires(Variables.dw, Variables.d, Variables.Induct);
 }
 
 void CalcCloseWoundWire(EngineDialog) {

@@ -9,10 +9,16 @@
 // --lang en prints every line in English.
 //
 //   kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise]
-//               [--freq F [--copper D] [--sweep F1 F2 N]] [--lang ru|en] NAME=VALUE ...
+//               [--freq F [--copper D] [--sweep F1 F2 N]] [--lang ru|en]
+//               [--wire SPEC] [--nearest FAMILY] [--ring NAME --material NAME]
+//               [--al X] [--measured N,L] NAME=VALUE ...
 //   kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q [--family N]
 //               [--max-length L] [--srf-ratio K] [--all] [--vars] Induct=... d=...
 //   kavrel-calc --help [--mode M --form F [--option P]]
+//   kavrel-calc --wires | --rings
+//
+// The wire and ring tables are the engine's (calc/windingdata.h): --wire
+// and --ring fill the fields from them, --wires and --rings print them.
 //
 // Exit status: 0 done, 2 bad usage, 3 input refused (the program's message),
 // 4 no result (no solution found, or a figure undefined; the lines say why).
@@ -30,8 +36,11 @@
 #include "calc/native_io/native_io.h"
 #include "calc/precise.h"
 #include "calc/resultline.h"
+#include "calc/ringcalc.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
+#include "calc/windingdata.h"
+#include "calc/wirecalc.h"
 #include "cli/bestq_cli.h"
 #include "cli/console.h"
 #include "kavreldll/texts.h"
@@ -49,8 +58,19 @@ struct CliRequest {
     double freq, copper;              // MHz, mm; 0: not given
     double sweepFrom, sweepTo;        // MHz
     int sweepCount;                   // 0: no sweep
+    const char* wireSpec;             // --wire, or 0
+    const WireEntry* wire;            // the wire it names
+    int nearestFamily;                // --nearest: WireFamily, -1 not given
+    const char* ringName;             // --ring, --material, or 0
+    const char* materialName;
+    const RingSize* ring;
+    const RingMaterial* material;
+    const char* alText;        // --al X, or 0
+    const char* measuredTurns; // --measured N,L: N and L, or 0
+    const char* measuredInduct;
+    int listWires, listRings; // --wires, --rings
 };
-static CliRequest Request;
+static CliRequest Request = {};
 
 static int UsageError(const char* what, const char* detail) {
     fprintf(stderr, "kavrel-calc: %s%s%s (try --help)\n", what, detail ? ": " : "",
@@ -207,11 +227,13 @@ static void PrintOptionUsage() {
 static void PrintUsage() {
     fputs("usage: kavrel-calc --mode M --form F [--option P] [--vars] [--stepwise] [--precise]\n"
           "                   [--freq F [--copper D] [--sweep F1 F2 N]] [--lang L]\n"
-          "                   NAME=VALUE ...\n"
+          "                   [--wire SPEC] [--nearest FAMILY] [--ring NAME --material NAME]\n"
+          "                   [--al X] [--measured N,L] NAME=VALUE ...\n"
           "       kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q\n"
           "                   [--family N] [--max-length L] [--srf-ratio K] [--all]\n"
           "                   [--vars] Induct=VALUE d=VALUE\n"
           "       kavrel-calc --help [--mode M --form F [--option P]]\n"
+          "       kavrel-calc --wires | --rings\n"
           "\n"
           "Runs one calculation of Kavrel's engine and prints the lines it appends to\n"
           "the results log (UTF-8; characters to a Windows console).\n"
@@ -221,7 +243,39 @@ static void PrintUsage() {
     PrintFormList(0);
     PrintFormList(1);
     PrintOptionUsage();
-    puts("  --vars        then print the twelve Variables fields, name=value\n"
+    puts("  --wires       print the wire table as CSV (header line first): family, name,\n"
+         "                copper and overall diameter (mm), resistance at 20 C (ohm/m),\n"
+         "                source; the names are the SPECs --wire takes\n"
+         "  --rings       print the ring table as CSV: size, D, d, h (mm), then a row per\n"
+         "                material made on that series: material, mu (empty: not\n"
+         "                published), the least and greatest A_L the makers publish\n"
+         "                (nH/turn^2, empty: none) and how many figures there are\n"
+         "  --wire SPEC   a wire of the table: 0.5 (IEC 60317 copper diameter, grade 1),\n"
+         "                0.5/2 (grade 2), awg24 (single build), awg24/heavy; sets dw to\n"
+         "                its overall diameter and, with --freq, the copper diameter,\n"
+         "                each unless given; with --vars also wire.dw, wire.copper,\n"
+         "                wire.R (ohm/m). A SPEC not in the table exits 2 naming the\n"
+         "                nearest entries\n"
+         "  --nearest FAMILY  after a wire diameter found (mode 0, form 112, option 1)\n"
+         "                the nearest wires of FAMILY below and above it, each with the\n"
+         "                close-wound winding it gives: 1, 2 (IEC grades), awg,\n"
+         "                awg/heavy\n"
+         "  --ring NAME --material NAME  the ferrite ring (mode 0 form 117, mode 1\n"
+         "                form 116) as a standard ring, option 1 unless --option is\n"
+         "                given: K20x12x6, T-50, FT-50; 2000NM, -2, 43 (--rings lists\n"
+         "                them; the Cyrillic spellings are taken too); fills d, dk, h, b\n"
+         "                unless given, and the result adds the turns (or the\n"
+         "                inductance) by the maker's published A_L, from .. to .. where\n"
+         "                the sources disagree; with --vars core.AL and core.w, or\n"
+         "                core.wmin and core.wmax (mode 1: core.Lmin, core.Lmax)\n"
+         "  --al X        the ferrite ring by its A_L in nH/turn^2 (option 2 unless\n"
+         "                --option is given; X into n): mode 0 N = sqrt(L / A_L), mode 1\n"
+         "                L = A_L N^2 with w; with --vars core.AL (and core.w)\n"
+         "  --measured N,L  mode 0 form 117, option 3: the ring's permeability from N\n"
+         "                turns measured at L uH on it (into l and dw), with d, dk, h;\n"
+         "                gives mu (into b) and A_L (into n) and, with Induct, the turns\n"
+         "                for it; with --vars core.mu, core.AL, core.w\n"
+         "  --vars        then print the twelve Variables fields, name=value\n"
          "  --stepwise    run the literal step-by-step search (slow reference)\n"
          "  --precise     then the block of the precise model, as the program's log\n"
          "                shows it with the File menu's precise calculation checked\n"
@@ -302,7 +356,68 @@ static int IsSettable(int index) {
     return 0;
 }
 
+// Up to three entries nearest to an unknown wire SPEC, after the message.
+static int UnknownWire(const char* spec) {
+    const WireEntry* near[3];
+    const int count = NearestWireNames(spec, near, 3);
+    fprintf(stderr, "kavrel-calc: no such wire in the table: %s", spec);
+    for (int i = 0; i < count; ++i)
+        fprintf(stderr, "%s%s", i ? ", " : "; nearest: ", near[i]->name);
+    fprintf(stderr, " (try --wires)\n");
+    return 2;
+}
+
+// --wire, --nearest, --ring, --material, --al, --measured and its value.
+static int ParseTableArgument(const char* a, const char* value) {
+    if (strcmp(a, "--wire") == 0) {
+        Request.wireSpec = value;
+        Request.wire = FindWire(value);
+        return Request.wire ? 0 : UnknownWire(value);
+    }
+    if (strcmp(a, "--nearest") == 0) {
+        static const char* const kFamilies[kWireFamilyCount] = {"1", "2", "awg", "awg/heavy"};
+        for (int f = 0; f < kWireFamilyCount; ++f)
+            if (strcmp(value, kFamilies[f]) == 0) {
+                Request.nearestFamily = f;
+                return 0;
+            }
+        return UsageError("unknown wire family (1, 2, awg or awg/heavy)", value);
+    }
+    if (strcmp(a, "--ring") == 0) {
+        Request.ringName = value;
+        Request.ring = FindRing(value);
+        return Request.ring ? 0 : UsageError("no such ring in the table (try --rings)", value);
+    }
+    if (strcmp(a, "--material") == 0) {
+        Request.materialName = value;
+        Request.material = FindMaterial(value);
+        return Request.material ? 0
+                                : UsageError("no such material in the table (try --rings)", value);
+    }
+    if (strcmp(a, "--al") == 0) {
+        if (!IsPlainDecimal(value))
+            return UsageError("expected a plain non-negative decimal number after", a);
+        Request.alText = value;
+        return 0;
+    }
+    // --measured N,L
+    static char turns[64], induct[64];
+    const char* comma = strchr(value, ',');
+    const size_t n = comma ? (size_t)(comma - value) : 0;
+    if (!comma || n >= sizeof turns || strlen(comma + 1) >= sizeof induct)
+        return UsageError("expected N,L (turns, inductance in uH) after", a);
+    memcpy(turns, value, n);
+    turns[n] = 0;
+    snprintf(induct, sizeof induct, "%s", comma + 1);
+    if (!IsPlainDecimal(turns) || !IsPlainDecimal(induct))
+        return UsageError("expected two plain non-negative decimal numbers, N,L, after", a);
+    Request.measuredTurns = turns;
+    Request.measuredInduct = induct;
+    return 0;
+}
+
 static int ParseArguments(int argc, char** argv) {
+    Request.nearestFamily = -1;
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         int* target = 0;
@@ -350,6 +465,18 @@ static int ParseArguments(int argc, char** argv) {
             else
                 return UsageError("unknown language (ru or en)", language);
             continue;
+        } else if (strcmp(a, "--wires") == 0 || strcmp(a, "--rings") == 0) {
+            (a[2] == 'w' ? Request.listWires : Request.listRings) = 1;
+            continue;
+        } else if (strcmp(a, "--wire") == 0 || strcmp(a, "--nearest") == 0 ||
+                   strcmp(a, "--ring") == 0 || strcmp(a, "--material") == 0 ||
+                   strcmp(a, "--al") == 0 || strcmp(a, "--measured") == 0) {
+            if (i + 1 >= argc)
+                return UsageError("expected a value after", a);
+            const int status = ParseTableArgument(a, argv[++i]);
+            if (status)
+                return status;
+            continue;
         } else if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             Request.help = 1;
             continue;
@@ -391,6 +518,14 @@ static int ParseArguments(int argc, char** argv) {
         return UsageError("--copper needs --precise", 0);
     if (Request.sweepCount && !(Request.freq > 0))
         return UsageError("--sweep needs --freq", 0);
+    if (!Request.ring != !Request.material)
+        return UsageError("--ring and --material go together", 0);
+    if (Request.ring && Request.material->series != Request.ring->series)
+        return UsageError("this material is not made on rings of this series (try --rings)",
+                          Request.materialName);
+    int ringChoices = !!Request.ring + !!Request.alText + !!Request.measuredTurns;
+    if (ringChoices > 1)
+        return UsageError("--ring, --al and --measured exclude each other", 0);
     return CheckBestQUsage(Request.precise, Request.freq, Request.copper, Request.sweepCount);
 }
 
@@ -437,6 +572,11 @@ static void PrintInputs(const CalcEntry* e) {
     }
 }
 
+// The ferrite ring: form 117 in mode 0, 116 in mode 1.
+static int IsFerriteRing(int mode, int form) {
+    return (mode == 0 && form == 117) || (mode == 1 && form == 116);
+}
+
 // Whether the form uses the dimension dialog's option in this mode.
 static int FormHasOptions(const CoilForm* form) {
     return form && (form->optionCount || form->coreCount);
@@ -449,8 +589,22 @@ static const CalcEntry* SelectEntry(int* status) {
         return 0;
     }
     const CoilForm* form = FindCoilForm(Request.mode, Request.form);
+    // --ring, --al and --measured choose the ferrite ring's option, unless
+    // --option does.
+    const int ringForm = IsFerriteRing(Request.mode, Request.form);
+    const int ringOption = Request.ring ? 1 : Request.alText ? 2 : Request.measuredTurns ? 3 : 0;
+    if (ringOption && !ringForm) {
+        *status = UsageError("--ring, --al and --measured are for the ferrite ring (mode 0 "
+                             "form 117, mode 1 form 116)",
+                             0);
+        return 0;
+    }
+    if (Request.measuredTurns && Request.mode != 0) {
+        *status = UsageError("--measured is for winding design (mode 0 form 117)", 0);
+        return 0;
+    }
     if (!Request.haveOption)
-        Request.option = DefaultOption(form);
+        Request.option = ringOption ? ringOption : DefaultOption(form);
     else if (!FormHasOptions(form) && Request.option != 0) {
         *status = UsageError("this form has no options in this mode", 0);
         return 0;
@@ -505,10 +659,106 @@ static void PrintSweep(const FrequencyCoil* coil) {
     }
 }
 
+// The texts --wire, --ring, --material, --al and --measured give the fields
+// they fill (a field given as NAME=VALUE keeps its value, but --al and
+// --measured name their fields outright).
+static char TableTexts[kVariableCount][32];
+static void FillText(int field, double value) {
+    if (Request.text[field])
+        return;
+    snprintf(TableTexts[field], sizeof TableTexts[field], "%.10g", value);
+    Request.text[field] = TableTexts[field];
+}
+
+static int FillFromTables() {
+    if (Request.wire) {
+        FillText(kVarDw, Request.wire->overall);
+        if (Request.freq > 0 && !(Request.copper > 0))
+            Request.copper = Request.wire->copper;
+    }
+    if (Request.ring) {
+        FillText(kVarD, Request.ring->D);
+        FillText(kVarDk, Request.ring->d);
+        FillText(kVarH, Request.ring->h);
+        if (!Request.text[kVarB]) {
+            if (!(Request.material->mu > 0))
+                return UsageError("the permeability of this material is not published: give b",
+                                  Request.materialName);
+            FillText(kVarB, Request.material->mu);
+        }
+    }
+    if (Request.alText)
+        Request.text[kVarN] = Request.alText;
+    if (Request.measuredTurns) {
+        Request.text[kVarL] = Request.measuredTurns;
+        Request.text[kVarDw] = Request.measuredInduct;
+    }
+    return 0;
+}
+
+static double TextValue(int field) {
+    double value = 0;
+    if (Request.text[field])
+        ParseReal(Request.text[field], &value);
+    return value;
+}
+
+// The ferrite ring's options refuse with their own reasons: A_L of 0 or from
+// 2^56 on, a measured coil without turns or inductance, a ring whose inner
+// diameter is not below the outer.
+static int RefuseRingInput(const CalcEntry* e) {
+    if (!IsFerriteRing(e->mode, e->point1) || e->point2 < 2)
+        return 0;
+    if (e->point2 == 2) {
+        const double al = TextValue(kVarN);
+        if (!(al > 0))
+            return Refuse(BuiltinString(kStrAlZero), 0);
+        if (!RealHasText(al))
+            return Refuse(BuiltinString(kStrAlOutOfRange), 0);
+        return 0;
+    }
+    if (!(TextValue(kVarL) > 0))
+        return Refuse(BuiltinString(kStrMeasuredTurnsZero), 0);
+    if (!(TextValue(kVarDw) > 0))
+        return Refuse(BuiltinString(kStrMeasuredZero), 0);
+    if (HoldsNonZero(Request.text[kVarD]) && !(TextValue(kVarDk) < TextValue(kVarD)))
+        return Refuse(BuiltinString(kStrInnerNotBelowOuter), 0);
+    return 0;
+}
+
+// core.NAME and wire.NAME of --vars.
+static void PrintTableFigures(const CalcEntry* e) {
+    if (IsFerriteRing(e->mode, e->point1) && e->point2 > 0) {
+        const RingFigures& r = RingResult;
+        const struct {
+            int flag;
+            const char* name;
+            double value;
+        } figures[] = {{kRingMu, "mu", r.mu},
+                       {kRingAl, "AL", r.al},
+                       {kRingW, "w", r.w},
+                       {e->mode == 0 ? kRingSpread : 0, "wmin", r.wMin},
+                       {e->mode == 0 ? kRingSpread : 0, "wmax", r.wMax},
+                       {e->mode == 1 ? kRingSpread : 0, "Lmin", r.LMin},
+                       {e->mode == 1 ? kRingSpread : 0, "Lmax", r.LMax}};
+        for (const auto& f : figures)
+            if (r.present & f.flag)
+                printf("core.%s=%.10g\n", f.name, f.value);
+    }
+    if (Request.wire)
+        printf("wire.dw=%.10g\nwire.copper=%.10g\nwire.R=%.10g\n", Request.wire->overall,
+               Request.wire->copper, Request.wire->ohmPerM);
+}
+
 static int RunRequest(const CalcEntry* e) {
     const CoreOption* core = FindCoreOption(FindCoilForm(e->mode, e->point1), Request.option);
     if (core && core->valuesId)
         FillStandardCore(e, core);
+    int status = FillFromTables();
+    if (!status)
+        status = RefuseRingInput(e);
+    if (status)
+        return status;
     for (int i = 0; i < e->inputCount; ++i) {
         const CalcInput* in = &e->inputs[i];
         if (in->checked && !HoldsNonZero(Request.text[in->field]))
@@ -528,12 +778,22 @@ static int RunRequest(const CalcEntry* e) {
         if (step->op == kRoadRead && step->field != kNoField && in && in->field != step->field)
             *VariableField(step->field) = *VariableField(in->field);
     }
-    if (!PassesFieldCheck(e->check))
-        return Refuse(BuiltinString(e->check == kCheckPitch ? kStrPitchTooSmall : kStrBadInput), 0);
+    if (!PassesFieldCheck(e->check)) {
+        // The ferrite ring's new options give the reason; own dimensions the
+        // dialog's message, as ever.
+        const int reason = e->check == kCheckPitch ? kStrPitchTooSmall
+                           : IsFerriteRing(e->mode, e->point1) && e->point2 > 0
+                               ? kStrInnerNotBelowOuter
+                               : kStrBadInput;
+        return Refuse(BuiltinString(reason), 0);
+    }
 
     NativeIoReset();
     NativeIo.coilForm = e->point1;
     NativeIo.option = Request.option;
+    ChosenRing = Request.ring;
+    ChosenMaterial = Request.material;
+    NearestWireFamily = Request.nearestFamily;
     (Request.stepwise ? e->stepwise : e->routine)(0);
     AppendTurnCountLine(e->mode, e->point1);
     // The precise block reads Variables as the routine left them and changes
@@ -575,9 +835,47 @@ static int RunRequest(const CalcEntry* e) {
                 printf("freq.%s=%.10g\n", f.name, f.value);
         }
     }
+    if (Request.vars)
+        PrintTableFigures(e);
     if (haveCoil && Request.sweepCount)
         PrintSweep(&coil);
     return CalcResultValid ? 0 : 4;
+}
+
+// --wires: the wire table, a CSV row per wire, family by family.
+static void PrintWires() {
+    static const char* const kFamilyNames[kWireFamilyCount] = {"iec-grade1", "iec-grade2",
+                                                               "awg-single", "awg-heavy"};
+    puts("family,name,copper_mm,overall_mm,ohm_per_m,source");
+    for (int f = 0; f < kWireFamilyCount; ++f)
+        for (int i = 0; i < WireCount(f); ++i) {
+            const WireEntry* w = WireAt(f, i);
+            printf("%s,%s,%.10g,%.10g,%.10g,\"%s\"\n", kFamilyNames[f], w->name, w->copper,
+                   w->overall, w->ohmPerM, w->source);
+        }
+}
+
+// --rings: a CSV row per ring and material of its series.
+static void PrintRings() {
+    puts("size,D_mm,d_mm,h_mm,material,mu,AL_min_nH,AL_max_nH,AL_figures");
+    for (int r = 0; r < RingCount(); ++r) {
+        const RingSize* ring = RingAt(r);
+        for (int m = 0; m < MaterialCount(); ++m) {
+            const RingMaterial* material = MaterialAt(m);
+            if (material->series != ring->series)
+                continue;
+            printf("%s,%.10g,%.10g,%.10g,%s,", ring->name, ring->D, ring->d, ring->h,
+                   material->name);
+            if (material->mu > 0)
+                printf("%.10g", material->mu);
+            double least, greatest;
+            const int count = RingAl(ring, material, &least, &greatest);
+            if (count)
+                printf(",%.10g,%.10g,%d\n", least, greatest, count);
+            else
+                printf(",,,0\n");
+        }
+    }
 }
 
 int main(int argc, char** argv) {
@@ -589,6 +887,13 @@ int main(int argc, char** argv) {
     int status = ParseArguments(argc, argv);
     if (status)
         return status;
+    if (Request.listWires || Request.listRings) {
+        if (Request.listWires)
+            PrintWires();
+        if (Request.listRings)
+            PrintRings();
+        return 0;
+    }
     if (Request.help && !Request.haveMode && !Request.haveForm) {
         PrintUsage();
         return 0;

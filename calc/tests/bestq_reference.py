@@ -8,10 +8,12 @@ Nagaoka's coefficient, Rosa's sums, Knight's capacitance, findroot for the
 self-resonance). Here, at 30 digits: the turns whose effective inductance at
 the working frequency is the wanted value, by mpmath's root finder from
 Wheeler's estimate; and a wire's best pitch over the overall diameter to four
-times it, by a scan of 121 pitches and a golden section of 60 steps around
-the scan's best. The wires are those of bestq_test.cpp's fixture.
+times it, by a scan of 121 pitches (41 where the self-resonance limit is
+tested at each) and a golden section of 60 steps around the scan's best,
+a pitch counting only while its self-resonance (findroot) keeps the limit.
+The wires are those of bestq_test.cpp's fixture.
 
-Run: python3 calc/tests/bestq_reference.py   (a minute or so)
+Run: python3 calc/tests/bestq_reference.py   (about five seconds)
 """
 import os
 import sys
@@ -78,9 +80,19 @@ def fsr(former, wire, d):
     return fr.Coil(d["D"], d["N"], d["p"], wire.dc).fsr
 
 
-def best_pitch(former, wire, f, wanted_uH):
-    q = lambda p: design(former, wire, p, f, wanted_uH)["Q"]
-    n = 121
+def limited_q(former, wire, f, wanted_uH, ratio):
+    """Q at pitch p where the self-resonance is at least ratio f, else -1."""
+
+    def q(p):
+        d = design(former, wire, p, f, wanted_uH)
+        return d["Q"] if fsr(former, wire, d) >= ratio * mp.mpf(f) else mp.mpf(-1)
+
+    return q
+
+
+def best_pitch(former, wire, f, wanted_uH, ratio=None, n=121):
+    q = (limited_q(former, wire, f, wanted_uH, ratio) if ratio else
+         lambda p: design(former, wire, p, f, wanted_uH)["Q"])
     ps = [wire.dw * (1 + mp.mpf(3) * k / (n - 1)) for k in range(n)]
     qs = [q(p) for p in ps]
     m = max(range(n), key=lambda k: qs[k])
@@ -121,5 +133,12 @@ if __name__ == "__main__":
         report("113 2 uH 14 MHz former 20, best pitch", 20, w, p, 14 * 10**6, 2)
     # The same wire at a fixed pitch of twice its overall diameter.
     report("113 2 uH 14 MHz former 20, pitch 2 dw", 20, w05, 2 * w05.dw, 14 * 10**6, 2)
+    # 20 uH at 7 MHz on a 20 mm former with f_sr at least 6 f (113): the
+    # best pitch of 0.5/2 lies on the limit's edge; no pitch of 0.8/2 keeps it.
+    p = best_pitch(20, w05, 7 * 10**6, 20, ratio=6, n=41)
+    report("113 20 uH 7 MHz former 20 f_sr >= 6 f, best pitch", 20, w05, p, 7 * 10**6, 20)
+    top = max(fsr(20, w08, design(20, w08, w08.dw * (1 + mp.mpf(3) * k / 40), 7 * 10**6, 20))
+              for k in range(41))
+    print(f"# 0.8/2 at 41 pitches dw..4 dw: highest fsr MHz {mp.nstr(top / 10**6, 10)} (limit 42)")
     # 5 uH at 7 MHz on a 25 mm former, close-wound (112).
     report("112 5 uH 7 MHz former 25", 25, w1, w1.dw, 7 * 10**6, 5)

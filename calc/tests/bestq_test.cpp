@@ -116,6 +116,39 @@ TEST(BestQ, EachWireWithinATenthOfAPercentOfAFineGrid) {
     }
 }
 
+// Every wire of every family (the wire table), on a grid of 401 pitches a
+// wire: the tank of the pitch example and a VHF coil with a length limit.
+TEST(BestQ, WholeFamiliesAgainstAGrid) {
+    const BestQRequest requests[] = {{113, 2, 14, 20, 0, 3}, {113, 0.5, 50, 12, 20, 4}};
+    for (const BestQRequest& rq : requests) {
+        for (int family = 0; family < kWireFamilyCount; ++family) {
+            SCOPED_TRACE(family);
+            static BestQResult r;
+            ASSERT_EQ(SearchBestQFamily(&rq, family, &r), kBestQFound);
+            ASSERT_EQ(r.count, WireCount(family));
+            ASSERT_EQ(r.listed, kBestQListed);
+            for (int k = 0; k < r.listed; ++k)
+                CheckDesign(rq, r.wires[r.order[k]], true);
+            for (int i = 0; i < r.count; ++i) {
+                const WireEntry* wire = WireAt(family, i);
+                double gridQ = -1;
+                for (int k = 0; k < 401; ++k) {
+                    BestQDesign d;
+                    BestQDesignAt(&rq, wire, wire->overall * (1 + 3.0 * k / 400), &d);
+                    if (d.limits == 0 && d.Q > gridQ)
+                        gridQ = d.Q;
+                }
+                const BestQDesign& found = r.wires[i];
+                CheckDesign(rq, found, found.limits == 0);
+                if (gridQ > 0) {
+                    ASSERT_EQ(found.limits, 0) << wire->name;
+                    EXPECT_GE(found.Q, gridQ * (1 - 1e-3)) << wire->name;
+                }
+            }
+        }
+    }
+}
+
 // bestq_reference.py's figures (mpmath at 30 digits): each wire's best pitch
 // for 2 uH at 14 MHz on a 20 mm former, one wire at a fixed pitch, and a
 // close-wound coil.
@@ -237,6 +270,24 @@ TEST(BestQ, DesignsAndBestPitchesAgreeWithTheReference) {
         EXPECT_GE(found.Q, c.Q * (1 - 1e-3));
         EXPECT_LE(found.Q, c.Q * (1 + 1e-8)); // no Q above the model's best
     }
+}
+
+// The limit's edge: 20 uH at 7 MHz on 20 mm with f_sr at least 6 f. The
+// reference's best pitch of 0.5/2 has its self-resonance at 42 MHz exactly
+// (294.80063569546307 at p 0.76063180046164356); none of 41 pitches of
+// 0.8/2 resonates above 39.73 MHz.
+TEST(BestQ, TheBestAtTheSelfResonanceLimitAgreesWithTheReference) {
+    const BestQRequest rq = {113, 20, 7, 20, 0, 6};
+    static BestQResult r;
+    ASSERT_EQ(SearchBestQ(&rq, kWires, kWireCount, &r), kBestQFound);
+    const BestQDesign& edge = r.wires[1];
+    EXPECT_EQ(edge.limits, 0);
+    EXPECT_GE(edge.Q, 294.80063569546307 * (1 - 1e-3));
+    EXPECT_LE(edge.Q, 294.80063569546307 * (1 + 1e-6));
+    EXPECT_GE(edge.fsr, 42);
+    EXPECT_NEAR(edge.p, 0.76063180046164356, 1e-3);
+    EXPECT_EQ(r.wires[2].limits, kBestQLowResonance);
+    EXPECT_LT(r.wires[2].fsr, 42);
 }
 
 std::string BlockOf(const BestQRequest& rq, const WireEntry* wires, int count) {

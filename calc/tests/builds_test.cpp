@@ -14,10 +14,12 @@
 #include <string.h>
 
 #include "calc/native_io/native_io.h"
+#include "calc/ringcalc.h"
 #include "calc/variables.h"
 #include "calc_util.h"
 
 static const uint64_t kFingerprint = 0xa46677337ffd524aull;
+static const uint64_t kRingFingerprint = 0xd79ea65f5f9e379full;
 
 static uint64_t Hash = 1469598103934665603ull;
 static void Mix(const void* data, size_t size) {
@@ -33,9 +35,22 @@ static double Draw(double lo, double hi) {
     return lo + (hi - lo) * u * u; // more small values
 }
 
-TEST(Builds, SameBitsInEveryBuild) {
+// The ferrite ring's options beside its own dimensions (a standard ring, by
+// A_L, from a measured coil) came later: the first fingerprint leaves them
+// out, so that it still shows the older calculations unchanged, and the
+// second covers them.
+static bool RingOption(const CalcEntry* e) {
+    return ((e->mode == 0 && e->point1 == 117) || (e->mode == 1 && e->point1 == 116)) &&
+           e->point2 > 0;
+}
+
+static uint64_t Fingerprint(bool rings) {
+    Hash = 1469598103934665603ull;
+    Seed = 12345;
     for (int i = 0; i < kCalcTableSize; ++i) {
         const CalcEntry* e = &kCalcTable[i];
+        if (RingOption(e) != rings)
+            continue;
         const int option = e->point2 == -1 ? 0 : e->mode == 0 && e->point1 == 118 ? 131 : e->point2;
         for (int round = 0; round < 160; ++round) {
             for (int f = 0; f < kVariableCount; ++f)
@@ -58,6 +73,19 @@ TEST(Builds, SameBitsInEveryBuild) {
                 Mix(NativeIo.log[l], strlen(NativeIo.log[l]) + 1);
         }
     }
-    printf("fingerprint %016llx\n", (unsigned long long)Hash);
-    EXPECT_EQ(Hash, kFingerprint);
+    return Hash;
+}
+
+TEST(Builds, SameBitsInEveryBuild) {
+    const uint64_t older = Fingerprint(false);
+    printf("fingerprint %016llx\n", (unsigned long long)older);
+    EXPECT_EQ(older, kFingerprint);
+    // A standard ring chosen, so that the maker's A_L lines are in it too.
+    ChosenRing = FindRing("FT-50");
+    ChosenMaterial = FindMaterial("43");
+    const uint64_t rings = Fingerprint(true);
+    ChosenRing = nullptr;
+    ChosenMaterial = nullptr;
+    printf("ring fingerprint %016llx\n", (unsigned long long)rings);
+    EXPECT_EQ(rings, kRingFingerprint);
 }

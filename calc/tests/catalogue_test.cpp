@@ -48,7 +48,10 @@ TEST(Catalogue, EveryCalculationBelongsToAFormAndEveryOptionHasOne) {
             continue;
         }
         EXPECT_NE(f.picture, nullptr);
-        EXPECT_LE(f.optionCount, 3) << "the group has radios 123..125";
+        // The group has radios 123..125 and the caption of a fourth option.
+        EXPECT_LE(f.optionCount, 4);
+        for (int option = 0; option < 4; ++option)
+            EXPECT_EQ(option < f.optionCount, f.groupTexts[option + 1] != 0) << option;
         for (int option = 0; option < f.optionCount; ++option)
             EXPECT_NE(FindCalcEntry(f.mode, f.radio, option), nullptr) << option;
         EXPECT_NE(FindCalcEntry(f.mode, f.radio, DefaultOption(&f)), nullptr);
@@ -138,7 +141,11 @@ TEST(Catalogue, EveryCalculationNamesItsPreciseModel) {
         SCOPED_TRACE(Name(e));
         EXPECT_GE(e.precise, kPreciseNone);
         EXPECT_LE(e.precise, kPreciseStrip);
-        const bool classicAlone = e.point1 == 111 || e.point2 == kAnyCore;
+        // The ferrite ring by A_L and from a measured coil have no winding
+        // dimensions of their own to model.
+        const bool ringByData =
+            ((e.mode == 0 && e.point1 == 117) || (e.mode == 1 && e.point1 == 116)) && e.point2 >= 2;
+        const bool classicAlone = e.point1 == 111 || e.point2 == kAnyCore || ringByData;
         EXPECT_EQ(e.precise == kPreciseNone, classicAlone);
         if (e.precise == kPreciseMultilayer) {
             EXPECT_EQ(e.mode, 0);

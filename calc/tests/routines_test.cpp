@@ -9,12 +9,14 @@
 #include "calc/native_io/native_io.h"
 #include "calc/potcore.h"
 #include "calc/resultline.h"
+#include "calc/ringcalc.h"
 #include "calc/routines.h"
 #include "calc/singlelayer.h"
 #include "calc/singleturn.h"
 #include "calc/thinfilm.h"
 #include "calc/toroid.h"
 #include "calc/variables.h"
+#include "kavreldll/texts.h"
 
 // The routine a selection must run, written out independently of the table.
 static CalcRoutine Expected(int mode, int form, int option) {
@@ -30,8 +32,13 @@ static CalcRoutine Expected(int mode, int form, int option) {
         case 115:
             return option == 0 ? CalcMultilayerTurns : option == 1 ? CalcMultilayerThickness : 0;
         case 116:
-        case 117:
             return CalcToroidTurns;
+        case 117:
+            return option == 0   ? CalcToroidTurns
+                   : option == 1 ? CalcStandardRingTurns
+                   : option == 2 ? CalcAlTurns
+                   : option == 3 ? CalcMeasuredRing
+                                 : 0;
         case 118:
             return option >= 128 && option <= 144 ? CalcPotCoreTurns : 0;
         case 119:
@@ -49,8 +56,12 @@ static CalcRoutine Expected(int mode, int form, int option) {
         case 114:
             return CalcSingleLayerInductance;
         case 115:
-        case 116:
             return CalcToroidInductance;
+        case 116:
+            return option == 0   ? CalcToroidInductance
+                   : option == 1 ? CalcStandardRingInductance
+                   : option == 2 ? CalcAlInductance
+                                 : 0;
         case 117:
             return CalcSpiral0Inductance;
         case 118:
@@ -166,14 +177,19 @@ TEST(Routines, InputsOfTheDialogRows) {
     for (int i = 0; i < kCalcTableSize; ++i) {
         const CalcEntry* e = &kCalcTable[i];
         SCOPED_TRACE(e->name);
-        // Mode 0 always needs the wanted inductance of the main dialog.
-        EXPECT_EQ(e->mode == 0, e->inputs[0].row == 0 && e->inputs[0].field == kVarInduct &&
-                                    e->inputs[0].checked);
+        // Mode 0 always reads the wanted inductance of the main dialog, and
+        // needs it but for the measured ring (where it is the optional
+        // inductance whose turns are sought).
+        EXPECT_EQ(e->mode == 0, e->inputs[0].row == 0 && e->inputs[0].field == kVarInduct);
+        EXPECT_EQ(e->mode == 0 && e->routine != CalcMeasuredRing,
+                  e->inputs[0].row == 0 && e->inputs[0].checked);
         int lastRow = -1;
         for (int j = 0; j < e->inputCount; ++j) {
             EXPECT_GT(e->inputs[j].row, lastRow); // rows in order, each once
             lastRow = e->inputs[j].row;
-            EXPECT_TRUE(e->inputs[j].labelId >= 2000 && e->inputs[j].labelId <= 2081);
+            EXPECT_TRUE((e->inputs[j].labelId >= 2000 && e->inputs[j].labelId <= 2081) ||
+                        (e->inputs[j].labelId >= kStrRingOptionGroup &&
+                         e->inputs[j].labelId <= kLastStringId));
         }
     }
     // The pot core's row 2 may be zero; the turn's wire in mode 1 lies beyond the bound.

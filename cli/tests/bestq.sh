@@ -90,5 +90,31 @@ for family in metric1 metric2 awg; do
     done
 done
 
+# The best design fed back into the inductance calculation of its form: the
+# frequency block there shows the wanted inductance, the same Q and the same
+# self-resonance (to the ten digits best.NAME carries).
+for form in 112 113; do
+    out=$("${calc[@]}" --mode 0 --form $form --precise --freq 14 --best-q --max-length 30 --vars \
+        Induct=2 d=20 | tr -d '\r')
+    get() { echo "$out" | sed -n "s/^$1=//p"; }
+    # The close-wound coil's pitch is l / w: l from the printed w and dw, so
+    # that the ten-digit texts give the wire's pitch and not a hair below.
+    length=$(awk -v w="$(get best.w)" -v d="$(get best.dw)" 'BEGIN { printf "%.17g", w * d }')
+    pitch=()
+    [ $form = 113 ] && pitch=(h="$(get best.p)") && length=$(get best.l)
+    back=$("${calc[@]}" --mode 1 --form $form --precise --freq 14 --copper "$(get best.copper)" \
+        --vars d=20 dw="$(get best.dw)" l="$length" w="$(get best.w)" "${pitch[@]}" | tr -d '\r')
+    if ! echo "$back" | awk -v Q="$(get best.Q)" -v fsr="$(get best.fsr)" '
+        function off(a, b) { return a > b ? a / b - 1 : b / a - 1 }
+        /^freq\.L=/ { split($0, a, "="); L = a[2] }
+        /^freq\.Q=/ { split($0, a, "="); q = a[2] }
+        /^precise\.fsr=/ { split($0, a, "="); f = a[2] }
+        END { exit !(L != "" && off(L, 2) < 1e-6 && off(q, Q) < 1e-6 && off(f, fsr) < 1e-6) }'; then
+        echo "FAIL round trip $form: $(get best.wire) Q $(get best.Q) fsr $(get best.fsr)"
+        echo "$back" | grep -E '^(freq|precise)\.'
+        fails=$((fails + 1))
+    fi
+done
+
 [ $fails = 0 ] && echo "all passed"
 exit $((fails > 0))

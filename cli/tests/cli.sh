@@ -302,6 +302,75 @@ for mode in 0 1; do
     done
 done
 
+# The wire and ring tables. Figures typed from the published sources: IEC
+# 60317 0.500 mm grade 1 0.5240-0.5440 (midpoint 0.534), grade 2
+# 0.5450-0.5660 (0.5555); AWG 24 bare 0.5105 mm, 0.084219 ohm/m (S1), heavy
+# build 0.5650 mm; FT-50 12.70/7.14/4.78 mm, 43 mix A_L 440 (Fair-Rite), 470,
+# 523 (Amidon); T-37 9.52/5.21/3.25 mm, mix -10 2.5 nH (Amidon), mu not
+# published.
+out=$("${calc[@]}" --wires)
+[ "$(echo "$out" | head -1)" = "family,name,copper_mm,overall_mm,ohm_per_m,source" ] &&
+    echo "$out" | grep -q '^iec-grade1,0.5,0.5,0.534,0.08781,' &&
+    echo "$out" | grep -q '^iec-grade2,0.5/2,0.5,0.5555,' &&
+    echo "$out" | grep -q '^awg-heavy,awg24/heavy,0.5105,0.565,0.084219,' ||
+    { echo "FAIL --wires"; fails=$((fails + 1)); }
+out=$("${calc[@]}" --rings)
+[ "$(echo "$out" | head -1)" = "size,D_mm,d_mm,h_mm,material,mu,AL_min_nH,AL_max_nH,AL_figures" ] &&
+    echo "$out" | grep -qx 'FT-50,12.7,7.14,4.78,43,800,440,523,3' &&
+    echo "$out" | grep -qx 'T-37,9.52,5.21,3.25,-10,,2.5,2.5,1' &&
+    echo "$out" | grep -qx 'K20x12x6,20,12,6,2000NM,2000,,,0' ||
+    { echo "FAIL --rings"; fails=$((fails + 1)); }
+out=$("${calc[@]}" --mode 0 --form 112 --wire awg24/heavy --vars Induct=10 d=10)
+echo "$out" | grep -qx 'dw=0.565' && echo "$out" | grep -qx 'wire.copper=0.5105' &&
+    echo "$out" | grep -qx 'wire.R=0.084219' ||
+    { echo "FAIL --wire awg24/heavy: $out"; fails=$((fails + 1)); }
+expect wire-grade2 0 "$("${calc[@]}" --mode 0 --form 112 Induct=10 d=10 dw=0.5555)" -- \
+    --mode 0 --form 112 --wire 0.5/2 Induct=10 d=10
+# With --freq the wire's copper diameter goes into the frequency rows.
+expect wire-copper 0 "$("${calc[@]}" --mode 0 --form 112 --precise --freq 10 --copper 0.5 \
+    Induct=10 d=10 dw=0.534)" -- --mode 0 --form 112 --precise --freq 10 --wire 0.5 Induct=10 d=10
+expect_status wire-unknown 2 -- --mode 0 --form 112 --wire 0.22 Induct=10 d=10
+stderr_has wire-unknown "no such wire in the table: 0.22; nearest: 0.224, 0.212, 0.236"
+expect_status wire-junk 2 -- --mode 0 --form 112 --wire 0.5/3 Induct=10 d=10
+# The nearest wires of a wire diameter found: 0.375 (0.405) and 0.4 (0.43).
+expect nearest 0 $'Диаметр провода d: 0.42 мм\nСтандартный провод тоньше: 0.375 (по изоляции 0.405 мм): витков 46.7, длина 18.9 мм\nСтандартный провод толще: 0.4 (по изоляции 0.43 мм): витков 48.4, длина 20.83 мм\nЧисло витков: 47.7' -- \
+    --mode 0 --form 112 --option 1 --nearest 1 Induct=10 d=10 l=20
+# FT-50-43 for 10 uH: sqrt(10000/523) = 4.37 to sqrt(10000/440) = 4.77 turns.
+expect ring-spread 0 $'По A_L изготовителя (от 440 до 523 нГн/виток^2): N от 4.4 до 4.8\nЧисло витков: 4.8' -- \
+    --mode 0 --form 117 --ring FT-50 --material 43 Induct=10
+expect ring-spread-en 0 $'By the maker\'s A_L (from 440 to 523 nH/turn^2): N from 4.4 to 4.8\nNumber of turns: 4.8' -- \
+    --lang en --mode 0 --form 117 --ring ft50 --material 43 Induct=10
+out=$("${calc[@]}" --mode 0 --form 117 --ring FT-50 --material 43 --vars Induct=10)
+echo "$out" | grep -qx 'd=12.7' && echo "$out" | grep -qx 'b=800' &&
+    echo "$out" | grep -qx 'core.wmin=4.372694694' && echo "$out" | grep -qx 'core.wmax=4.767312946' ||
+    { echo "FAIL ring --vars: $out"; fails=$((fails + 1)); }
+expect ring-cyrillic 0 "$("${calc[@]}" --mode 0 --form 117 --ring K20x12x6 --material 2000NM Induct=100)" -- \
+    --mode 0 --form 117 --ring К20х12х6 --material 2000НМ Induct=100
+expect_status ring-unknown 2 -- --mode 0 --form 117 --ring FT-51 --material 43 Induct=10
+expect_status ring-foreign-material 2 -- --mode 0 --form 117 --ring FT-50 --material 2000NM Induct=10
+expect_status ring-mu-gap 2 -- --mode 0 --form 117 --ring T-37 --material -10 Induct=10
+stderr_has ring-mu-gap "not published"
+expect_status ring-not-a-ring 2 -- --mode 0 --form 112 --ring FT-50 --material 43 Induct=10 d=1
+# By A_L: sqrt(10 * 1000 / 440) = 4.767 turns; 440 * 15^2 / 1000 = 99 uH.
+out=$("${calc[@]}" --mode 0 --form 117 --al 440 --vars Induct=10)
+echo "$out" | grep -qx 'Число витков: 4.8' && echo "$out" | grep -qx 'core.AL=440' &&
+    echo "$out" | grep -qx 'core.w=4.767312946' ||
+    { echo "FAIL --al: $out"; fails=$((fails + 1)); }
+expect al-inductance 0 'Индуктивность: 99 мкГн' -- --mode 1 --form 116 --al 440 w=15
+expect_status al-zero 3 -- --mode 0 --form 117 --al 0 Induct=10
+stderr_has al-zero "A_L должен быть больше нуля"
+expect_status al-limit 3 -- --mode 1 --form 116 --al 72057594037927936 w=1
+stderr_has al-limit "2^56"
+# Measured: 10 turns at 69.3147 uH on 20/10/5 mm: mu 1000, A_L 693.147 nH,
+# 100 uH with 10 * sqrt(100 / 69.3147) = 12.01 turns.
+expect measured 0 $'Проницаемость кольца µ: 1000\nA_L: 693.147 нГн/виток^2\nЧисло витков: 12' -- \
+    --mode 0 --form 117 --measured 10,69.31471805599453 d=20 dk=10 h=5 Induct=100
+expect_status measured-zero 3 -- --mode 0 --form 117 --measured 10,0 d=20 dk=10 h=5
+stderr_has measured-zero "Измеренная индуктивность должна быть больше нуля"
+expect_status measured-inside-out 3 -- --mode 0 --form 117 --measured 10,5 d=10 dk=10 h=5
+stderr_has measured-inside-out "Внутренний диаметр кольца должен быть меньше внешнего"
+expect_status measured-mode1 2 -- --mode 1 --form 116 --measured 10,5 d=20 dk=10 h=5
+
 rm -f /tmp/kavrel-calc-err.$$
 [ "$fails" = 0 ] && echo "all kavrel-calc checks passed"
 exit $((fails > 0))
