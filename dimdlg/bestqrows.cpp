@@ -66,9 +66,12 @@ HWND CopyControl(HWND dialog, int modelId, int id, int stringId, int y, HWND aft
                        stringId, r, after);
 }
 
+// A working frequency given: the dialog opens with one (the last
+// calculation's, or the settings'); without one, the dialog is laid out as
+// it always was.
 bool RowsWanted(HWND dialog) {
     return Data.Page == 0 && (Data.Point1 == 112 || Data.Point1 == 113) &&
-           GetDlgItem(dialog, kFrequencyEdit) != nullptr;
+           GetDlgItem(dialog, kFrequencyEdit) != nullptr && WorkFrequency > 0;
 }
 
 void Grow(HWND window, int dh) {

@@ -1,7 +1,8 @@
 // The dimension dialog's rows of the highest-Q search (calc/bestq.h): in
 // winding design (mode 0) of the close-wound and the pitched coil (112,
 // 113), while the working frequency's rows are there (File > "Уточнённый
-// расчёт" checked), four more rows below them: the option "Наибольшая
+// расчёт" checked) and the dialog opens with a working frequency (kept
+// from the last calculation that had one), four more rows below them: the option "Наибольшая
 // добротность", the wire family (a drop-down, metric grade 2 unless chosen
 // otherwise), the longest winding (mm, empty: none) and the least ratio of
 // self-resonance to working frequency (empty: 3). With the option checked,
@@ -23,7 +24,8 @@ enum {
 };
 
 // Creates the rows when the open dialog has the working frequency's rows
-// and its calculation is mode 0, form 112 or 113; grows the frame and the
+// filled (WorkFrequency above 0) and its calculation is mode 0, form 112 or
+// 113; grows the frame and the
 // dialog and moves OK. Does nothing otherwise.
 void AddBestQRows(HWND dialog);
 // True when the open dialog has the rows and the option is checked.

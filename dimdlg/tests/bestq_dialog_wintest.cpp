@@ -1,13 +1,11 @@
 // The highest-Q search in the real dimension dialog (dimdlg/bestqrows.h):
 // its rows exist only in winding design of the close-wound and the pitched
-// coil with the precise item checked, open with the metric grade-2 family,
-// no length limit and the ratio 3; OK with the option checked hands the
-// main field's inductance, row 1's former, the working frequency, the
-// family and the two limits to the search and logs its block (the same
-// lines kavrel-calc prints for the same request, written down here from
-// its output), fills the calculation record with the best design and keeps
-// the search for the picture; row 1 empty is refused with the dialog left
-// open; unchecked, OK calculates as before.
+// coil with the precise item checked and a working frequency given, open with the metric grade-2
+// family, no length limit and the ratio 3; OK with the option checked hands the main field's
+// inductance, row 1's former, the working frequency, the family and the two limits to the search
+// and logs its block (the same lines kavrel-calc prints for the same request, written down here
+// from its output), fills the calculation record with the best design and keeps the search for the
+// picture; row 1 empty is refused with the dialog left open; unchecked, OK calculates as before.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
 #include "calc/variables.h"
@@ -35,7 +33,7 @@ class BestQDialog : public ::testing::Test {
     void SetUp() override {
         StartMainDialog();
         SetPrecise(true);
-        WorkFrequency = 0;
+        WorkFrequency = 14; // as a calculation at 14 MHz leaves it
         CopperDiameter = 0;
     }
     void TearDown() override {
@@ -115,15 +113,20 @@ DialogRun Search(int point1, const char* former, int family, const char* length,
 TEST_F(BestQDialog, RowsOnlyInWindingDesignOfTheCloseWoundAndPitchedCoilWithThePreciseItem) {
     struct Case {
         int page, point1;
-        bool precise, rows;
+        bool precise;
+        double frequency;
+        bool rows;
     };
-    const Case kCases[] = {{0, 112, true, true},   {0, 113, true, true},  {0, 114, true, false},
-                           {1, 112, true, false},  {1, 113, true, false}, {0, 112, false, false},
-                           {0, 113, false, false}, {0, 115, true, false}};
+    const Case kCases[] = {{0, 112, true, 14, true},   {0, 113, true, 14, true},
+                           {0, 114, true, 14, false},  {1, 112, true, 14, false},
+                           {1, 113, true, 14, false},  {0, 112, false, 14, false},
+                           {0, 113, false, 14, false}, {0, 115, true, 14, false},
+                           {0, 112, true, 0, false},   {0, 113, true, 0, false}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.page) + " " + std::to_string(c.point1) +
-                     (c.precise ? " precise" : ""));
+                     (c.precise ? " precise " : " ") + std::to_string(c.frequency));
         SetPrecise(c.precise);
+        WorkFrequency = c.frequency;
         const Opened o = Open(c.page, c.point1);
         EXPECT_EQ(o.rows, c.rows);
         if (!o.rows)
