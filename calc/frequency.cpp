@@ -180,10 +180,15 @@ static double InductanceAt(const FrequencyCoil* c, const SkinFactors* k) {
     return c->Ls - kMu0Mm * (c->D / 2) * c->N * (ks + c->km);
 }
 
-// x = d / (sqrt2 delta) at `hz`, delta = sqrt(rho / (pi f mu0)).
-static double SkinX(const FrequencyCoil* c, double hz) {
+// x = d / (sqrt2 delta) of a conductor of diameter d (mm) at `hz`,
+// delta = sqrt(rho / (pi f mu0)).
+static double SkinXOf(double d, double hz) {
     const double delta = sqrt(kRho / (kPi * hz * kMu0)); // m
-    return c->d * 1e-3 / (kSqrt2 * delta);
+    return d * 1e-3 / (kSqrt2 * delta);
+}
+
+static double SkinX(const FrequencyCoil* c, double hz) {
+    return SkinXOf(c->d, hz);
 }
 
 // L (1 - w^2 L C) - R^2 C in H at `hz`: positive while the coil is an inductor.
@@ -316,6 +321,28 @@ int MakeFrequencyCoil(const PreciseRecord* precise, FrequencyCoil* coil) {
     return 1;
 }
 
+// The lumped model's figures of `coil` at `hz` from the skin factors `k` at
+// x: skin depth, Phi, Rac, Lw, L, R, X, and Q while the lumped coil is an
+// inductor there; returns L (1 - w^2 L C) - R^2 C (H), which is above zero
+// exactly then.
+static double Lumped(const FrequencyCoil* coil, double hz, double x, const SkinFactors* k,
+                     FrequencyPoint* r) {
+    r->skin = coil->d * 1e3 / (kSqrt2 * x);
+    r->Phi = coil->Phi;
+    r->Rac = coil->Rdc * (k->F + 2 * (coil->Phi - 1) * k->G);
+    r->Lw = InductanceAt(coil, k);
+    const double L = r->Lw * 1e-6, C = coil->C * 1e-12, R = r->Rac;
+    const double w = 2 * kPi * hz;
+    const double a = 1 - w * w * L * C;
+    const double den = a * a + (w * R * C) * (w * R * C);
+    const double margin = L * a - R * R * C;
+    r->R = R / den;
+    r->L = margin / den * 1e6;
+    r->X = w * margin / den;
+    r->Q = margin > 0 ? w * margin / R : 0;
+    return margin;
+}
+
 int FrequencyAt(const FrequencyCoil* coil, double fMHz, FrequencyPoint* out) {
     FloatStateScope scope;
     FrequencyPoint r = {};
@@ -330,28 +357,43 @@ int FrequencyAt(const FrequencyCoil* coil, double fMHz, FrequencyPoint* out) {
     const double x = SkinX(coil, hz);
     SkinFactors k;
     SkinEffect(x, &k);
-    r.skin = coil->d * 1e3 / (kSqrt2 * x);
-    r.Phi = coil->Phi;
-    r.Rac = coil->Rdc * (k.F + 2 * (coil->Phi - 1) * k.G);
-    r.Lw = InductanceAt(coil, &k);
-    const double L = r.Lw * 1e-6, C = coil->C * 1e-12, R = r.Rac;
-    const double w = 2 * kPi * hz;
-    const double a = 1 - w * w * L * C;
-    const double den = a * a + (w * R * C) * (w * R * C);
-    const double margin = L * a - R * R * C;
-    r.R = R / den;
-    r.L = margin / den * 1e6;
-    r.X = w * margin / den;
+    const double margin = Lumped(coil, hz, x, &k, &r);
     if (!(fMHz < coil->fsr) || !(margin > 0)) {
         r.status = kFreqNotInductor;
-    } else {
-        r.Q = w * margin / R;
+        r.Q = 0;
     }
     if (!RealHasText(r.skin) || !RealHasText(r.Rac) || !RealHasText(r.L) || !RealHasText(r.R) ||
         !RealHasText(r.X) || !RealHasText(r.Q)) {
         FrequencyPoint bad = {};
         bad.status = kFreqOutOfRange;
         r = bad;
+    }
+    *out = r;
+    return r.status;
+}
+
+void SetFrequencyCoilShape(double D, double N, double p, double d, double wire,
+                           FrequencyCoil* coil) {
+    FloatStateScope scope;
+    FillCoil(D, N, p, d, wire, coil);
+}
+
+void WireSkinAt(double d, double fMHz, SkinFactors* out) {
+    FloatStateScope scope;
+    SkinEffect(SkinXOf(d, fMHz * 1e6), out);
+}
+
+int LumpedFrequencyAt(const FrequencyCoil* coil, double fMHz, const SkinFactors* k,
+                      FrequencyPoint* out) {
+    FloatStateScope scope;
+    FrequencyPoint r = {};
+    r.status = coil->status;
+    if (r.status == kFreqOk && !(fMHz > 0))
+        r.status = kFreqNotAbove;
+    if (r.status == kFreqOk) {
+        const double hz = fMHz * 1e6;
+        if (!(Lumped(coil, hz, SkinX(coil, hz), k, &r) > 0))
+            r.status = kFreqNotInductor;
     }
     *out = r;
     return r.status;

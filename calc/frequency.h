@@ -91,6 +91,20 @@ void AppendFrequencyBlock(const FrequencyCoil* coil);
 // The precise block takes its C and fsr from here.
 void SetFrequencyCoil(double D, double N, double p, double d, double wire, FrequencyCoil* coil);
 
+// For a search over many windings of one wire at one frequency (calc/bestq.h):
+// SetFrequencyCoil without the self-resonance (coil->fsr 0); the skin factors
+// of a conductor of diameter d (mm) at fMHz; and the lumped figures of `coil`
+// at fMHz from the skin factors `k` of its conductor there, without the
+// self-resonance and number-range tests of FrequencyAt: kFreqOk while the
+// lumped coil is an inductor at fMHz (L (1 - w^2 L C) > R^2 C; Q set),
+// kFreqNotInductor beyond (Q 0), or the coil's own status (no figures).
+void SetFrequencyCoilShape(double D, double N, double p, double d, double wire,
+                           FrequencyCoil* coil);
+struct SkinFactors;
+void WireSkinAt(double d, double fMHz, SkinFactors* out);
+int LumpedFrequencyAt(const FrequencyCoil* coil, double fMHz, const SkinFactors* k,
+                      FrequencyPoint* out);
+
 // ---- The model's pieces, for the tests ----
 
 // Skin and proximity functions of a round wire at x = d / (sqrt2 delta):

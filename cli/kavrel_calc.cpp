@@ -12,6 +12,8 @@
 //               [--freq F [--copper D] [--sweep F1 F2 N]] [--lang ru|en]
 //               [--wire SPEC] [--nearest FAMILY] [--ring NAME --material NAME]
 //               [--al X] [--measured N,L] NAME=VALUE ...
+//   kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q [--family N]
+//               [--max-length L] [--srf-ratio K] [--all] [--vars] Induct=... d=...
 //   kavrel-calc --help [--mode M --form F [--option P]]
 //   kavrel-calc --wires | --rings
 //
@@ -40,6 +42,7 @@
 #include "calc/variables.h"
 #include "calc/windingdata.h"
 #include "calc/wirecalc.h"
+#include "cli/bestq_cli.h"
 #include "cli/console.h"
 #include "kavreldll/texts.h"
 #include "numtext/numtext.h"
@@ -227,6 +230,9 @@ static void PrintUsage() {
           "                   [--freq F [--copper D] [--sweep F1 F2 N]] [--lang L]\n"
           "                   [--wire SPEC] [--nearest FAMILY] [--ring NAME --material NAME]\n"
           "                   [--al X] [--measured N,L] NAME=VALUE ...\n"
+          "       kavrel-calc --mode 0 --form 112|113 --precise --freq F --best-q\n"
+          "                   [--family N] [--max-length L] [--srf-ratio K] [--all]\n"
+          "                   [--vars] Induct=VALUE d=VALUE\n"
           "       kavrel-calc --help [--mode M --form F [--option P]]\n"
           "       kavrel-calc --wires | --rings\n"
           "\n"
@@ -297,8 +303,9 @@ static void PrintUsage() {
          "                figures and in every row when there is no block: a form\n"
          "                other than 112, 113, 114, a precise block without figures);\n"
          "                F2 / F1 within the range of numbers, else bad usage\n"
-         "                F, D, F1 and F2 are plain decimal numbers above zero\n"
-         "  --lang L      the language of the printed lines and messages: ru (the\n"
+         "                F, D, F1 and F2 are plain decimal numbers above zero");
+    PrintBestQUsage();
+    puts("  --lang L      the language of the printed lines and messages: ru (the\n"
          "                default) or en, as the program's File > Language\n"
          "  NAME=VALUE    set a field: Induct d l w dw h b dk n; VALUE is a plain\n"
          "                non-negative decimal number; fields not given are 0\n"
@@ -486,6 +493,10 @@ static int ParseArguments(int argc, char** argv) {
         } else if (strcmp(a, "--help") == 0 || strcmp(a, "-h") == 0) {
             Request.help = 1;
             continue;
+        } else if (int status = 0; ParseBestQOption(argc, argv, &i, &status)) {
+            if (status)
+                return status;
+            continue;
         }
         if (target) {
             if (i + 1 >= argc || !ParseInt(argv[i + 1], target))
@@ -528,7 +539,7 @@ static int ParseArguments(int argc, char** argv) {
     int ringChoices = !!Request.ring + !!Request.alText + !!Request.measuredTurns;
     if (ringChoices > 1)
         return UsageError("--ring, --al and --measured exclude each other", 0);
-    return 0;
+    return CheckBestQUsage(Request.precise, Request.freq, Request.copper, Request.sweepCount);
 }
 
 // A label string without its closing ": " for the input listing.
@@ -914,5 +925,8 @@ int main(int argc, char** argv) {
         PrintInputs(e);
         return 0;
     }
+    if (BestQRequested())
+        return RunBestQ(e->mode, e->point1, Request.option, Request.text, Request.freq,
+                        Request.vars);
     return RunRequest(e);
 }

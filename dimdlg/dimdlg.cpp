@@ -16,6 +16,7 @@
 #include "controls/numfilter.h"
 #include "winbase/screenscale.h"
 #include "controls/texture.h"
+#include "dimdlg/bestqrows.h"
 #include "dimdlg/dispatch.h"
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
@@ -334,6 +335,7 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     AddFrequencyRows(dialog);
     AddWirePicker(dialog);
     AddRingRows(dialog);
+    AddBestQRows(dialog);
     DecorateOkButton(dialog);
 }
 

@@ -13,6 +13,8 @@
 #include "calc/precise.h"
 #include "calc/routines.h"
 #include "calc/variables.h"
+#include "dimdlg/bestqrecord.h"
+#include "dimdlg/bestqrows.h"
 #include "dimdlg/dimdlg.h"
 #include "dimdlg/engine_io_win.h"
 #include "dimdlg/fields.h"
@@ -111,6 +113,7 @@ void AppendFrequencyLines(const PreciseRecord* record) {
 // lines, Variables and the status bar are the same with it as without.
 void AppendPreciseLines(const CalcEntry* entry) {
     LastCalculationHasFrequency = false;
+    LastCalculationHasBestQ = false;
     if (!PreciseCalculation || entry->precise == kPreciseNone)
         return;
     PreciseRecord record;
@@ -169,6 +172,11 @@ void RunCalculation(HWND dialog) {
     // logged or computed.
     if (!entry) {
         CloseAndRefocus(dialog);
+        return;
+    }
+    // With the highest-Q option checked, its search in place of the routine.
+    if (BestQChosen(dialog)) {
+        RunBestQSearch(dialog);
         return;
     }
 

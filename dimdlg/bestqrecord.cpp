@@ -1,0 +1,6 @@
+// The last highest-Q search of the dimension dialog (dimdlg/bestqrecord.h).
+#include "dimdlg/bestqrecord.h"
+
+BestQRequest LastBestQRequest;
+BestQResult LastBestQResult;
+bool LastCalculationHasBestQ = false;
