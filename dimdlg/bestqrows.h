@@ -15,12 +15,13 @@
 #pragma once
 #include <windows.h>
 
-// The controls (the limits' labels: edit - 1, the length's unit: edit + 1).
+// The controls (the limits' labels: edit - 1, the length's unit: edit + 1),
+// ids 180..189, clear of the wire picker's and the ring rows' 160..169.
 enum {
-    kBestQCheck = 160,
-    kBestQFamilyCombo = 162,
-    kBestQLengthEdit = 165,
-    kBestQRatioEdit = 168,
+    kBestQCheck = 180,
+    kBestQFamilyCombo = 182,
+    kBestQLengthEdit = 185,
+    kBestQRatioEdit = 188,
 };
 
 // Creates the rows when the open dialog has the working frequency's rows
