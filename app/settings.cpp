@@ -37,6 +37,7 @@
 #include "winbase/uitext.h"
 #include "calc/frequency.h"
 #include "calc/windingdata.h"
+#include "calc/wirecalc.h"
 #include "dimdlg/ringrows.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
@@ -159,6 +160,9 @@ static void LoadRingKeys(const wchar_t* path) {
 
 static bool WriteRingKeys(const wchar_t* path);
 
+static void LoadNearestKey(const wchar_t* path);
+static bool WriteNearestKey(const wchar_t* path);
+
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
     size_t length = wcslen(buffer);
@@ -214,6 +218,7 @@ void LoadSettings() {
     LoadFrequencyKeys(path);
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
     LoadRingKeys(path);
+    LoadNearestKey(path);
 }
 
 // The turn of this copy of the program at the settings file: a mutex named
@@ -293,7 +298,7 @@ static bool WriteKeys(const wchar_t* path) {
              ++copy)
             WritePrivateProfileStringW(kPreciseSection, kLanguageKey, nullptr, path);
     }
-    if (!WriteFrequencyKeys(path) || !WriteRingKeys(path))
+    if (!WriteFrequencyKeys(path) || !WriteRingKeys(path) || !WriteNearestKey(path))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
@@ -318,6 +323,30 @@ static bool WriteRingKeys(const wchar_t* path) {
         }
     }
     return written;
+}
+
+// The family of the nearest standard wires, NearestWires in [Data] (its
+// Latin name), is there only while one is chosen; any other text loads as
+// none.
+static const wchar_t kNearestKey[] = L"NearestWires";
+
+static void LoadNearestKey(const wchar_t* path) {
+    wchar_t wide[32];
+    char name[32];
+    GetPrivateProfileStringW(kPreciseSection, kNearestKey, L"", wide, 32, path);
+    AnsiFromWide(wide, name, sizeof name);
+    NearestWireFamily = FindWireFamily(name);
+}
+
+static bool WriteNearestKey(const wchar_t* path) {
+    wchar_t wide[32];
+    if (const char* name = WireFamilyName(NearestWireFamily)) {
+        WideFromAnsi(name, wide, 32);
+        return WritePrivateProfileStringW(kPreciseSection, kNearestKey, wide, path) != 0;
+    }
+    for (int copy = 0; copy < kMaxKeyCopies && HasKey(kPreciseSection, kNearestKey, path); ++copy)
+        WritePrivateProfileStringW(kPreciseSection, kNearestKey, nullptr, path);
+    return true;
 }
 
 static bool Busy(DWORD error) {

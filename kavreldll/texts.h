@@ -9,7 +9,7 @@
 
 enum {
     kFirstStringId = 2000,
-    kLastStringId = 2408,
+    kLastStringId = 2411,
     kStringBufferSize = 128,              // every string is loaded into 128 bytes...
     kEchoBufferSize = 32,                 // ...except 2045, 2046 and 2066, echoed into 32
     kFirstPotCoreId = kStrPotCoreGapped9, // standard pot cores, seven ";"-ended values each
