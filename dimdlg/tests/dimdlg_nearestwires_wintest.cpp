@@ -18,6 +18,7 @@
 #include "app/settings.h"
 #include "calc/wirecalc.h"
 #include "dimdlg/nearestwires.h"
+#include "kavreldll/stringids.h"
 #include "shell/records.h"
 #include "winbase/uitext.h"
 
