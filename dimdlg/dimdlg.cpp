@@ -261,8 +261,7 @@ void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
 void OnOptionClicked(HWND dialog, int option) {
     ShowOptionView(dialog, option);
     Data.Point2 = option;
-    PlaceWirePicker(dialog);
-    PlaceNearestWirePicker(dialog);
+    PlaceWireButtons(dialog);
     FocusEdit(dialog, 103);
 }
 

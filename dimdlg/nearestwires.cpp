@@ -51,6 +51,13 @@ void PlaceNearestWirePicker(HWND dialog) {
     PlacePickerButton(dialog, kNearestButton, FindsWireDiameter() ? LengthRow() : 0);
 }
 
+void PlaceWireButtons(HWND dialog) {
+    PlacePickerButton(dialog, kWireButton, 0);
+    PlacePickerButton(dialog, kNearestButton, 0);
+    PlaceWirePicker(dialog);
+    PlaceNearestWirePicker(dialog);
+}
+
 HMENU BuildNearestWireMenu() {
     HMENU menu = CreatePopupMenu();
     char text[kLineSize];

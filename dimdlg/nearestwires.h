@@ -23,6 +23,10 @@ void AddNearestWirePicker(HWND dialog);
 // Puts the button beside the length row of a calculation that finds the
 // wire, or hides it.
 void PlaceNearestWirePicker(HWND dialog);
+// After the option changed: this button and the wire picker's, both hidden
+// first (each label given its width back) and then placed, so that neither
+// restores a label the other has narrowed.
+void PlaceWireButtons(HWND dialog);
 // The menu the button opens, the chosen family (or none) checked; the
 // caller destroys it.
 HMENU BuildNearestWireMenu();

@@ -18,6 +18,7 @@
 #include "app/settings.h"
 #include "calc/wirecalc.h"
 #include "dimdlg/nearestwires.h"
+#include "dimdlg/wirepicker.h"
 #include "kavreldll/stringids.h"
 #include "shell/records.h"
 #include "winbase/uitext.h"
@@ -120,11 +121,18 @@ TEST_F(NearestWires, TheButtonStandsBesideTheLengthOfAWireFoundOnly) {
             EXPECT_LE(l.right, b.left) << "the label reaches the button";
             EXPECT_FALSE(GetWindowLongW(GetDlgItem(dialog, kNearestButton), GWL_STYLE) &
                          WS_TABSTOP);
-            // The option "wire given" has no wire to find: the button goes.
-            Click(dialog, 123);
-            EXPECT_FALSE(Visible(dialog, kNearestButton));
-            Click(dialog, 124);
-            EXPECT_TRUE(Visible(dialog, kNearestButton));
+            // The option "wire given" has no wire to find: the button goes
+            // and the wire picker's stands there; back and forth, the label
+            // ends before whichever button is shown.
+            for (int round = 0; round < 2; round++) {
+                Click(dialog, 123);
+                EXPECT_FALSE(Visible(dialog, kNearestButton));
+                EXPECT_LE(ChildRect(dialog, 105).right, ChildRect(dialog, kWireButton).left);
+                Click(dialog, 124);
+                EXPECT_TRUE(Visible(dialog, kNearestButton));
+                EXPECT_FALSE(Visible(dialog, kWireButton));
+                EXPECT_LE(ChildRect(dialog, 105).right, ChildRect(dialog, kNearestButton).left);
+            }
         }});
         EXPECT_TRUE(run.opened);
     }
