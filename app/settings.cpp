@@ -37,6 +37,7 @@
 #include "winbase/uitext.h"
 #include "calc/frequency.h"
 #include "calc/windingdata.h"
+#include "calc/wirecalc.h"
 #include "dimdlg/ringrows.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
@@ -104,7 +105,7 @@ static const OptionalRealKey kFrequencyKeys[] = {
 // copy is removed by the profile writer, which gives a file holding the key
 // once exactly the bytes it always had, and whatever copies remain are then
 // taken out of the file together, in one read and one rewrite.
-enum { kMaxRemovedKeys = 6 }; // Precise, Language, WorkFreq, CopperD, Ring, Material
+enum { kMaxRemovedKeys = 7 }; // Precise, Language, WorkFreq, CopperD, Ring, Material, NearestWires
 struct RemovedKeys {
     const wchar_t* section[kMaxRemovedKeys];
     const wchar_t* key[kMaxRemovedKeys];
@@ -252,6 +253,9 @@ static void LoadRingKeys(const wchar_t* path) {
 
 static bool WriteRingKeys(const wchar_t* path, RemovedKeys* removed);
 
+static void LoadNearestKey(const wchar_t* path);
+static bool WriteNearestKey(const wchar_t* path, RemovedKeys* removed);
+
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
     size_t length = wcslen(buffer);
@@ -307,6 +311,7 @@ void LoadSettings() {
     LoadFrequencyKeys(path);
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
     LoadRingKeys(path);
+    LoadNearestKey(path);
 }
 
 // The turn of this copy of the program at the settings file: a mutex named
@@ -370,7 +375,8 @@ static bool WriteKeys(const wchar_t* path) {
     } else {
         RemoveKey(kPreciseSection, kLanguageKey, path, &removed);
     }
-    if (!WriteFrequencyKeys(path, &removed) || !WriteRingKeys(path, &removed))
+    if (!WriteFrequencyKeys(path, &removed) || !WriteRingKeys(path, &removed) ||
+        !WriteNearestKey(path, &removed))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);
@@ -395,6 +401,29 @@ static bool WriteRingKeys(const wchar_t* path, RemovedKeys* removed) {
         }
     }
     return written;
+}
+
+// The family of the nearest standard wires, NearestWires in [Data] (its
+// Latin name), is there only while one is chosen; any other text loads as
+// none.
+static const wchar_t kNearestKey[] = L"NearestWires";
+
+static void LoadNearestKey(const wchar_t* path) {
+    wchar_t wide[32];
+    char name[32];
+    GetPrivateProfileStringW(kPreciseSection, kNearestKey, L"", wide, 32, path);
+    AnsiFromWide(wide, name, sizeof name);
+    NearestWireFamily = FindWireFamily(name);
+}
+
+static bool WriteNearestKey(const wchar_t* path, RemovedKeys* removed) {
+    wchar_t wide[32];
+    if (const char* name = WireFamilyName(NearestWireFamily)) {
+        WideFromAnsi(name, wide, 32);
+        return WritePrivateProfileStringW(kPreciseSection, kNearestKey, wide, path) != 0;
+    }
+    RemoveKey(kPreciseSection, kNearestKey, path, removed);
+    return true;
 }
 
 static bool Busy(DWORD error) {

@@ -222,6 +222,20 @@ const WireEntry* FindWire(const char* spec) {
     return nullptr;
 }
 
+static const char* const kWireFamilyNames[kWireFamilyCount] = {"iec-grade1", "iec-grade2",
+                                                               "awg-single", "awg-heavy"};
+
+const char* WireFamilyName(int family) {
+    return family >= 0 && family < kWireFamilyCount ? kWireFamilyNames[family] : nullptr;
+}
+
+int FindWireFamily(const char* name) {
+    for (int f = 0; name && f < kWireFamilyCount; ++f)
+        if (strcmp(name, kWireFamilyNames[f]) == 0)
+            return f;
+    return -1;
+}
+
 int NearestWires(int family, double overall, const WireEntry** below, const WireEntry** above) {
     *below = nullptr;
     *above = nullptr;

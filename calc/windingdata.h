@@ -18,11 +18,12 @@ enum WireFamily {
 };
 
 struct WireEntry {
-    const char* name;   // the name kavrel-calc takes and prints: "0.5", "0.5/2", "awg24", "awg24/heavy"
-    int family;         // WireFamily
-    double copper;      // nominal copper (bare) diameter
-    double overall;     // nominal overall diameter over the enamel
-    double ohmPerM;     // DC resistance per metre at 20 C
+    const char*
+        name;       // the name kavrel-calc takes and prints: "0.5", "0.5/2", "awg24", "awg24/heavy"
+    int family;     // WireFamily
+    double copper;  // nominal copper (bare) diameter
+    double overall; // nominal overall diameter over the enamel
+    double ohmPerM; // DC resistance per metre at 20 C
     const char* source; // where the row's figures were published
 };
 
@@ -30,6 +31,12 @@ struct WireEntry {
 // family or an index outside the table).
 int WireCount(int family);
 const WireEntry* WireAt(int family, int index);
+
+// A family's Latin name, as kavrel-calc --wires and the settings file write
+// it ("iec-grade1", "iec-grade2", "awg-single", "awg-heavy"; nullptr outside
+// the table), and the family of such a name (exact), -1 for any other text.
+const char* WireFamilyName(int family);
+int FindWireFamily(const char* name);
 
 // The wire a kavrel-calc SPEC names ("0.5", "0.5/1", "0.5/2", "awg24",
 // "awg24/heavy"; case does not matter), or nullptr.
@@ -46,18 +53,19 @@ enum RingSeries {
 };
 
 struct RingSize {
-    const char* name;   // as listed and as kavrel-calc takes it, Latin: "K20x12x6", "T-50", "FT-50"
-    const char* label;  // as the lists show it (UTF-8 in the table's source, CP1251 at run time): "К20×12×6"
-    int series;         // RingSeries
-    double D, d, h;     // outer diameter, inner diameter, height
+    const char* name; // as listed and as kavrel-calc takes it, Latin: "K20x12x6", "T-50", "FT-50"
+    const char*
+        label; // as the lists show it (UTF-8 in the table's source, CP1251 at run time): "К20×12×6"
+    int series;     // RingSeries
+    double D, d, h; // outer diameter, inner diameter, height
     const char* source;
 };
 
 struct RingMaterial {
-    const char* name;   // Latin, as kavrel-calc takes it: "2000NM", "-2", "43"
-    const char* label;  // as the lists show it: "2000НМ", "-2", "43"
-    int series;         // RingSeries: the rings it comes on
-    double mu;          // nominal initial permeability (0: not published, a gap)
+    const char* name;  // Latin, as kavrel-calc takes it: "2000NM", "-2", "43"
+    const char* label; // as the lists show it: "2000НМ", "-2", "43"
+    int series;        // RingSeries: the rings it comes on
+    double mu;         // nominal initial permeability (0: not published, a gap)
     const char* source;
 };
 

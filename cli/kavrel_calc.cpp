@@ -864,13 +864,11 @@ static int RunRequest(const CalcEntry* e) {
 
 // --wires: the wire table, a CSV row per wire, family by family.
 static void PrintWires() {
-    static const char* const kFamilyNames[kWireFamilyCount] = {"iec-grade1", "iec-grade2",
-                                                               "awg-single", "awg-heavy"};
     puts("family,name,copper_mm,overall_mm,ohm_per_m,source");
     for (int f = 0; f < kWireFamilyCount; ++f)
         for (int i = 0; i < WireCount(f); ++i) {
             const WireEntry* w = WireAt(f, i);
-            printf("%s,%s,%.10g,%.10g,%.10g,\"%s\"\n", kFamilyNames[f], w->name, w->copper,
+            printf("%s,%s,%.10g,%.10g,%.10g,\"%s\"\n", WireFamilyName(f), w->name, w->copper,
                    w->overall, w->ohmPerM, w->source);
         }
 }

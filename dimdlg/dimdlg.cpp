@@ -21,6 +21,7 @@
 #include "dimdlg/fields.h"
 #include "dimdlg/fieldtext.h"
 #include "dimdlg/frequencyrows.h"
+#include "dimdlg/nearestwires.h"
 #include "dimdlg/ringrows.h"
 #include "dimdlg/wirepicker.h"
 #include "shell/records.h"
@@ -261,7 +262,7 @@ void ApplyOptionsAtOpening(HWND dialog, const CoilForm* form) {
 void OnOptionClicked(HWND dialog, int option) {
     ShowOptionView(dialog, option);
     Data.Point2 = option;
-    PlaceWirePicker(dialog);
+    PlaceWireButtons(dialog);
     FocusEdit(dialog, 103);
 }
 
@@ -334,6 +335,7 @@ void OnInitDialog(HWND dialog, LPARAM radioId) {
     ApplyOptionsAtOpening(dialog, form);
     AddFrequencyRows(dialog);
     AddWirePicker(dialog);
+    AddNearestWirePicker(dialog);
     AddRingRows(dialog);
     AddBestQRows(dialog);
     DecorateOkButton(dialog);
@@ -350,7 +352,8 @@ void OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam) {
         return;
     }
     // IDCANCEL (Escape) is deliberately not handled: it does nothing.
-    if (OnWirePickerCommand(dialog, wParam) || OnRingCommand(dialog, wParam, lParam))
+    if (OnWirePickerCommand(dialog, wParam) || OnNearestWireCommand(dialog, wParam) ||
+        OnRingCommand(dialog, wParam, lParam))
         return;
     const CoilForm* form = CurrentForm();
     int id = (int)wParam;

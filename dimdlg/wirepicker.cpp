@@ -40,7 +40,7 @@ struct NarrowedLabel {
     HWND label;
     int right;
 };
-NarrowedLabel gNarrowed[2] = {{kWireButton, nullptr, 0}, {0, nullptr, 0}};
+NarrowedLabel gNarrowed[3] = {{kWireButton, nullptr, 0}, {0, nullptr, 0}, {0, nullptr, 0}};
 
 NarrowedLabel* NarrowedFor(int button) {
     for (NarrowedLabel& n : gNarrowed)
@@ -86,12 +86,6 @@ void LengthText(double value, char* out, int size) {
     RoundToPlacesSized(full, shown, 4, 0);
     strncpy(out, shown, size - 1);
     out[size - 1] = 0;
-}
-
-void AppendItem(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
-    wchar_t wide[kLineSize];
-    WideFromAnsi(text, wide, kLineSize);
-    AppendMenuW(menu, flags, id, wide);
 }
 
 // One wire's item: its name (metric: the copper diameter; AWG: the gauge
@@ -191,6 +185,16 @@ void ChooseWire(HWND dialog, int command) {
 }
 
 } // namespace
+
+void AppendItem(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
+    wchar_t wide[kLineSize];
+    WideFromAnsi(text, wide, kLineSize);
+    AppendMenuW(menu, flags, id, wide);
+}
+
+int WireFamilyCaption(int family) {
+    return family >= 0 && family < kWireFamilyCount ? kFamilyNames[family] : 0;
+}
 
 int WireRow(HWND dialog) {
     const CalcEntry* entry = FindCalcEntry(Data.Page, Data.Point1, Data.Point2);

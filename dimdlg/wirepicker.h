@@ -27,6 +27,10 @@ void PlaceWirePicker(HWND dialog);
 // The row (1..7) whose value is a wire diameter in the open calculation, 0
 // when none is.
 int WireRow(HWND dialog);
+// The caption string of a wire family's submenu (WireFamily), 0 for none.
+int WireFamilyCaption(int family);
+// Appends a CP1251 text item to a menu.
+void AppendItem(HMENU menu, UINT flags, UINT_PTR id, const char* text);
 // The menu the button opens (the caller destroys it).
 HMENU BuildWireMenu();
 // The "…" button `id` of a picker (hidden until placed), created once per

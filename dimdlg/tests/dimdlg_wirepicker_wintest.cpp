@@ -10,6 +10,7 @@
 
 #include "calc/precise.h"
 #include "dimdlg/frequencyrows.h"
+#include "dimdlg/nearestwires.h"
 #include "dimdlg/wirepicker.h"
 #include "resources/resource.h"
 #include "shell/records.h"
@@ -127,19 +128,26 @@ TEST_F(WirePicker, StandsBesideEveryWireRowAndFillsItWithThePublishedFigure) {
 }
 
 // The close-wound coil's option "length given" relabels row 2: the button
-// goes, and the label has its whole width back; the wire option brings both
-// back.
+// goes, the nearest-wire picker's takes its place, and with no button there
+// the label has its whole width back; the wire option brings the wire
+// picker and the narrowed label back.
 TEST_F(WirePicker, FollowsTheOptionOfTheCloseWoundCoil) {
     ChooseSelection(0, 112, 0, nullptr);
     DialogRun run = RunDimensionDialog({[&](HWND dialog) {
-        const RECT narrow = ChildRect(dialog, 105);
+        const RECT narrow = ChildRect(dialog, 105), button = ChildRect(dialog, kWireButton);
         Click(dialog, 124);
         EXPECT_FALSE(Visible(dialog, kWireButton));
+        ASSERT_TRUE(Visible(dialog, kNearestButton));
+        const RECT nearest = ChildRect(dialog, kNearestButton), length = ChildRect(dialog, 105);
+        EXPECT_TRUE(EqualRect(&nearest, &button));
+        EXPECT_TRUE(EqualRect(&length, &narrow));
+        PlacePickerButton(dialog, kNearestButton, 0);
         const RECT whole = ChildRect(dialog, 105);
         EXPECT_GT(whole.right, narrow.right);
         EXPECT_EQ(whole.right, ChildRect(dialog, 102).right) << "not the template's width";
         Click(dialog, 123);
         EXPECT_TRUE(Visible(dialog, kWireButton));
+        EXPECT_FALSE(Visible(dialog, kNearestButton));
         const RECT again = ChildRect(dialog, 105);
         EXPECT_TRUE(EqualRect(&again, &narrow));
     }});
