@@ -70,16 +70,32 @@ HWND gDialog;
 DialogRun gRun;
 int gTries;
 
+// The dialog has settled when it is the active window and the focus, which
+// it sets itself while it opens, lies inside it. Under Wine the activation
+// comes back from the X server, later on a loaded machine, so the first step
+// waits for it rather than running at the first tick after the dialog shows.
+bool Settled(HWND dialog) {
+    HWND focus = GetFocus();
+    return GetActiveWindow() == dialog && focus && (focus == dialog || IsChild(dialog, focus));
+}
+
+// Ticks of 10 ms: up to 30 s for the dialog to appear and as long again for
+// it to settle, generous bounds that only end a run that hangs.
+const int kMaxTicks = 3000;
+
 VOID CALLBACK StepTimer(HWND, UINT, UINT_PTR id, DWORD) {
     if (!gDialog) {
         gDialog = FindThreadDialog(MainDialog, false);
         if (!gDialog) {
-            if (++gTries > 500)
+            if (++gTries > kMaxTicks)
                 KillTimer(nullptr, id);
             return;
         }
         gRun.opened = true;
+        gTries = 0;
     }
+    if (gNextStep == 0 && !Settled(gDialog) && ++gTries <= kMaxTicks)
+        return;
     KillTimer(nullptr, id);
     if (gNextStep < gSteps.size()) {
         DialogStep step = gSteps[gNextStep++];
