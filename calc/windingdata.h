@@ -94,9 +94,9 @@ int RingAl(const RingSize* ring, const RingMaterial* material, double* alMin, do
 // none). Returns how many of the two were found.
 int NearestWires(int family, double overall, const WireEntry** below, const WireEntry** above);
 
-// For a SPEC that names no wire: up to `max` entries whose copper diameter
+// For a name that is no wire of the table: up to `max` entries whose copper diameter
 // (or AWG number) is nearest to the number in `spec`, nearest first, into
-// `out`; returns how many (0 when the spec holds no number).
+// `out`; returns how many (0 when the name holds no number).
 int NearestWireNames(const char* spec, const WireEntry** out, int max);
 
 // One published A_L figure: the ring and material (indices of RingAt and

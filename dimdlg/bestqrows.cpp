@@ -30,13 +30,6 @@ const int kFamilies[3] = {kWireMetric1, kWireMetric2, kWireAwgSingle};
 const int kFamilyTexts[3] = {kStrBestQFamilyMetric1, kStrBestQFamilyMetric2, kStrBestQFamilyAwg};
 const int kDefaultFamily = 1;
 
-RECT ClientRectOf(HWND dialog, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-    return r;
-}
-
 // A control of `className` and `style` at `r` with the dialog's font, its
 // text the program's `stringId` (0: none), after `after` in the tab order.
 HWND MakeControl(HWND dialog, const wchar_t* className, DWORD style, DWORD exStyle, int id,
@@ -59,7 +52,7 @@ HWND CopyControl(HWND dialog, int modelId, int id, int stringId, int y, HWND aft
     HWND model = GetDlgItem(dialog, modelId);
     wchar_t className[32];
     GetClassNameW(model, className, 32);
-    RECT r = ClientRectOf(dialog, model);
+    RECT r = ChildRectIn(dialog, model);
     OffsetRect(&r, 0, y - r.top);
     const DWORD style = (DWORD)GetWindowLongW(model, GWL_STYLE) & ~(WS_DISABLED | WS_VISIBLE);
     return MakeControl(dialog, className, style, (DWORD)GetWindowLongW(model, GWL_EXSTYLE), id,
@@ -72,19 +65,6 @@ HWND CopyControl(HWND dialog, int modelId, int id, int stringId, int y, HWND aft
 bool RowsWanted(HWND dialog) {
     return Data.Page == 0 && (Data.Point1 == 112 || Data.Point1 == 113) &&
            GetDlgItem(dialog, kFrequencyEdit) != nullptr && WorkFrequency > 0;
-}
-
-void Grow(HWND window, int dh) {
-    SIZE size;
-    GetWindowSize(window, &size);
-    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy + dh,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void MoveDown(HWND dialog, HWND child, int dy) {
-    const RECT r = ClientRectOf(dialog, child);
-    SetWindowPos(child, nullptr, r.left, r.top + dy, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // A row's number, `empty` when it holds nothing but zeros and points.
@@ -110,13 +90,13 @@ void Refuse(HWND dialog, int edit) {
 void AddBestQRows(HWND dialog) {
     if (!RowsWanted(dialog) || GetDlgItem(dialog, kBestQCheck))
         return;
-    const RECT edit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit));
-    const RECT edit2 = ClientRectOf(dialog, GetDlgItem(dialog, kNextRowEdit));
-    const RECT label1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowLabel));
-    const RECT unit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowUnit));
+    const RECT edit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit));
+    const RECT edit2 = ChildRectIn(dialog, GetDlgItem(dialog, kNextRowEdit));
+    const RECT label1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowLabel));
+    const RECT unit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowUnit));
     const int pitch = edit2.top - edit1.top;
     const int gap = pitch - (edit1.bottom - edit1.top);
-    int top = ClientRectOf(dialog, GetDlgItem(dialog, kCopperEdit)).bottom + gap;
+    int top = ChildRectIn(dialog, GetDlgItem(dialog, kCopperEdit)).bottom + gap;
     HWND after = GetDlgItem(dialog, kCopperEdit + 1);
 
     // The option across the label and edit columns.
@@ -156,9 +136,9 @@ void AddBestQRows(HWND dialog) {
     ShowRealField(dialog, kBestQRatioEdit, &ratio);
 
     const int grow = 4 * pitch;
-    Grow(GetDlgItem(dialog, 101), grow);
-    MoveDown(dialog, GetDlgItem(dialog, 1), grow);
-    Grow(dialog, grow);
+    GrowWindowHeight(GetDlgItem(dialog, 101), grow);
+    MoveChildDown(dialog, GetDlgItem(dialog, 1), grow);
+    GrowWindowHeight(dialog, grow);
     CenterWindow(dialog);
 }
 

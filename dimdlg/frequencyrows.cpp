@@ -38,20 +38,13 @@ bool Shown(HWND child) {
     return (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-RECT ClientRectOf(HWND dialog, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-    return r;
-}
-
 // A copy of `model` (class, styles, width, height, font) with its own id and
 // text at (x of the model, y), placed after `after` in the tab order.
 HWND CopyControl(HWND dialog, int modelId, int id, int stringId, int y, HWND after) {
     HWND model = GetDlgItem(dialog, modelId);
     wchar_t className[32];
     GetClassNameW(model, className, 32);
-    const RECT r = ClientRectOf(dialog, model);
+    const RECT r = ChildRectIn(dialog, model);
     const DWORD style = ((DWORD)GetWindowLongW(model, GWL_STYLE) | WS_VISIBLE) & ~WS_DISABLED;
     const DWORD exStyle = (DWORD)GetWindowLongW(model, GWL_EXSTYLE);
     HWND control = CreateWindowExW(exStyle, className, L"", style, r.left, y, r.right - r.left,
@@ -103,33 +96,20 @@ void FitLabel(HWND label, const RECT& edit) {
 
 // The lowest bottom of the dialog's own visible rows and of its option box.
 int LowestOwnRow(HWND dialog) {
-    int lowest = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit)).bottom;
+    int lowest = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit)).bottom;
     for (int id = kRowEdit; id <= 121; id += 3) {
         HWND edit = GetDlgItem(dialog, id);
         if (Shown(edit)) {
-            int bottom = ClientRectOf(dialog, edit).bottom;
+            int bottom = ChildRectIn(dialog, edit).bottom;
             lowest = bottom > lowest ? bottom : lowest;
         }
     }
     HWND box = GetDlgItem(dialog, 122);
     if (Shown(box)) {
-        int bottom = ClientRectOf(dialog, box).bottom;
+        int bottom = ChildRectIn(dialog, box).bottom;
         lowest = bottom > lowest ? bottom : lowest;
     }
     return lowest;
-}
-
-void Grow(HWND window, int dh) {
-    SIZE size;
-    GetWindowSize(window, &size);
-    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy + dh,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void MoveDown(HWND dialog, HWND child, int dy) {
-    const RECT r = ClientRectOf(dialog, child);
-    SetWindowPos(child, nullptr, r.left, r.top + dy, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The last of the template's row edits in the tab order.
@@ -158,10 +138,10 @@ bool HasFrequencyRows(HWND dialog) {
 void AddFrequencyRows(HWND dialog) {
     if (!RowsWanted() || HasFrequencyRows(dialog))
         return;
-    const RECT edit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit));
-    const RECT edit2 = ClientRectOf(dialog, GetDlgItem(dialog, kNextRowEdit));
-    const RECT label1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowLabel));
-    const RECT unit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowUnit));
+    const RECT edit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit));
+    const RECT edit2 = ChildRectIn(dialog, GetDlgItem(dialog, kNextRowEdit));
+    const RECT label1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowLabel));
+    const RECT unit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowUnit));
     const int pitch = edit2.top - edit1.top;
     const int gap = pitch - (edit1.bottom - edit1.top); // between two rows' edits
     const int labelDrop = label1.top - edit1.top, unitDrop = unit1.top - edit1.top;
@@ -178,16 +158,16 @@ void AddFrequencyRows(HWND dialog) {
         HWND label = GetDlgItem(dialog, kEdits[i] - 1);
         HWND edit = GetDlgItem(dialog, kEdits[i]);
         if (label && edit)
-            FitLabel(label, ClientRectOf(dialog, edit));
+            FitLabel(label, ChildRectIn(dialog, edit));
         InstallNumericFilter(edit);
         ShowRowValue(dialog, kEdits[i], values[i]);
         after = CopyControl(dialog, kRowUnit, kEdits[i] + 1, kUnits[i], top + unitDrop, after);
     }
 
     const int grow = 2 * pitch;
-    Grow(GetDlgItem(dialog, 101), grow);
-    MoveDown(dialog, GetDlgItem(dialog, 1), grow);
-    Grow(dialog, grow);
+    GrowWindowHeight(GetDlgItem(dialog, 101), grow);
+    MoveChildDown(dialog, GetDlgItem(dialog, 1), grow);
+    GrowWindowHeight(dialog, grow);
     CenterWindow(dialog);
 }
 

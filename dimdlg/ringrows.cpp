@@ -42,13 +42,6 @@ int OptionCount() {
     return count;
 }
 
-RECT ClientRectOf(HWND dialog, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-    return r;
-}
-
 bool Shown(HWND child) {
     return child && (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) != 0;
 }
@@ -105,34 +98,21 @@ void PlaceButton(HWND dialog) {
 }
 
 int LowestOwnRow(HWND dialog) {
-    int lowest = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit)).bottom;
+    int lowest = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit)).bottom;
     for (int id = kRowEdit; id <= 121; id += 3) {
         HWND edit = GetDlgItem(dialog, id);
         if (Shown(edit)) {
-            const int bottom = ClientRectOf(dialog, edit).bottom;
+            const int bottom = ChildRectIn(dialog, edit).bottom;
             lowest = bottom > lowest ? bottom : lowest;
         }
     }
     return lowest;
 }
 
-void Grow(HWND window, int dh) {
-    SIZE size;
-    GetWindowSize(window, &size);
-    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy + dh,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void MoveDown(HWND dialog, HWND child, int dy) {
-    const RECT r = ClientRectOf(dialog, child);
-    SetWindowPos(child, nullptr, r.left, r.top + dy, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void GrowAll(HWND dialog, int dh) {
-    Grow(GetDlgItem(dialog, 101), dh);
-    MoveDown(dialog, GetDlgItem(dialog, 1), dh);
-    Grow(dialog, dh);
+    GrowWindowHeight(GetDlgItem(dialog, 101), dh);
+    MoveChildDown(dialog, GetDlgItem(dialog, 1), dh);
+    GrowWindowHeight(dialog, dh);
     CenterWindow(dialog);
 }
 
@@ -176,10 +156,10 @@ void FillMaterials(HWND dialog) {
 void AddLists(HWND dialog) {
     if (GetDlgItem(dialog, kRingSizeList))
         return;
-    const RECT edit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit));
-    const RECT edit2 = ClientRectOf(dialog, GetDlgItem(dialog, kNextRowEdit));
-    const RECT label1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowLabel));
-    const RECT unit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowUnit));
+    const RECT edit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit));
+    const RECT edit2 = ChildRectIn(dialog, GetDlgItem(dialog, kNextRowEdit));
+    const RECT label1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowLabel));
+    const RECT unit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowUnit));
     const int pitch = edit2.top - edit1.top;
     const int gap = pitch - (edit1.bottom - edit1.top);
     const int labelDrop = label1.top - edit1.top;
@@ -244,7 +224,7 @@ void Widen(HWND window, int dw) {
 }
 
 void SetWidth(HWND dialog, HWND child, int width) {
-    const RECT r = ClientRectOf(dialog, child);
+    const RECT r = ChildRectIn(dialog, child);
     SetWindowPos(child, nullptr, 0, 0, width, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -270,14 +250,14 @@ void UndoFit(HWND dialog) {
 // last, as above the first, and each unit label its whole text.
 void FitRows(HWND dialog) {
     gFitted = {};
-    const RECT frame = ClientRectOf(dialog, GetDlgItem(dialog, 101));
-    const RECT edit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowEdit));
+    const RECT frame = ChildRectIn(dialog, GetDlgItem(dialog, 101));
+    const RECT edit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowEdit));
     const int need = LowestOwnRow(dialog) + (edit1.top - frame.top);
     if (need > frame.bottom) {
         gFitted.height = need - frame.bottom;
         GrowAll(dialog, gFitted.height);
     }
-    const RECT unit1 = ClientRectOf(dialog, GetDlgItem(dialog, kRowUnit));
+    const RECT unit1 = ChildRectIn(dialog, GetDlgItem(dialog, kRowUnit));
     const int margin = frame.right - unit1.right;
     int overflow = 0;
     for (int row = 1; row <= 6; row++) {
@@ -292,7 +272,7 @@ void FitRows(HWND dialog) {
             SelectGuard font(dc.dc, (HGDIOBJ)SendMessageW(unit, WM_GETFONT, 0, 0));
             DrawTextAnsi(dc.dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
         }
-        const RECT r = ClientRectOf(dialog, unit);
+        const RECT r = ChildRectIn(dialog, unit);
         if (extent.right <= r.right - r.left)
             continue;
         gFitted.units[row - 1] = unit;
@@ -306,7 +286,7 @@ void FitRows(HWND dialog) {
         GetClientRect(dialog, &client);
         for (HWND c = GetWindow(dialog, GW_CHILD); c && gFitted.beyondCount < 32;
              c = GetWindow(c, GW_HWNDNEXT))
-            if (Shown(c) && ClientRectOf(dialog, c).left >= client.right) {
+            if (Shown(c) && ChildRectIn(dialog, c).left >= client.right) {
                 gFitted.beyond[gFitted.beyondCount++] = c;
                 ShowWindow(c, SW_HIDE);
             }

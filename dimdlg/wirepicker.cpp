@@ -54,13 +54,6 @@ NarrowedLabel* NarrowedFor(int button) {
     return nullptr;
 }
 
-RECT ClientRectOf(HWND dialog, HWND child) {
-    RECT r;
-    GetWindowRect(child, &r);
-    MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-    return r;
-}
-
 int DluToPixelsX(HWND dialog, int dlu) {
     RECT r = {dlu, 0, 0, 0};
     MapDialogRect(dialog, &r);
@@ -68,7 +61,7 @@ int DluToPixelsX(HWND dialog, int dlu) {
 }
 
 void SetRight(HWND dialog, HWND child, int right) {
-    RECT r = ClientRectOf(dialog, child);
+    RECT r = ChildRectIn(dialog, child);
     SetWindowPos(child, nullptr, r.left, r.top, right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -243,12 +236,12 @@ void PlacePickerButton(HWND dialog, int id, int row) {
     }
     HWND edit = GetDlgItem(dialog, EditOfRow(row));
     HWND label = GetDlgItem(dialog, EditOfRow(row) - 1);
-    const RECT e = ClientRectOf(dialog, edit);
+    const RECT e = ChildRectIn(dialog, edit);
     const int left = DluToPixelsX(dialog, kButtonLeftDlu);
     const int right = DluToPixelsX(dialog, kButtonLeftDlu + kButtonWidthDlu);
     SetWindowPos(button, edit, left, e.top, right - left, e.bottom - e.top, SWP_NOACTIVATE);
     n->label = label;
-    n->right = ClientRectOf(dialog, label).right;
+    n->right = ChildRectIn(dialog, label).right;
     SetRight(dialog, label, DluToPixelsX(dialog, kButtonLeftDlu - kLabelGapDlu));
     ShowWindow(button, SW_SHOW);
 }
@@ -262,8 +255,8 @@ void PlacePickerButtonInUnit(HWND dialog, int id, int row) {
         return;
     }
     HWND edit = GetDlgItem(dialog, EditOfRow(row));
-    const RECT e = ClientRectOf(dialog, edit);
-    const RECT unit = ClientRectOf(dialog, GetDlgItem(dialog, EditOfRow(row) + 1));
+    const RECT e = ChildRectIn(dialog, edit);
+    const RECT unit = ChildRectIn(dialog, GetDlgItem(dialog, EditOfRow(row) + 1));
     const int gap = DluToPixelsX(dialog, kLabelGapDlu) - DluToPixelsX(dialog, 0);
     const int width = DluToPixelsX(dialog, kButtonWidthDlu) - DluToPixelsX(dialog, 0);
     SetWindowPos(button, edit, unit.left + gap, e.top, width, e.bottom - e.top, SWP_NOACTIVATE);

@@ -10,6 +10,26 @@ void GetWindowSize(HWND window, SIZE* size) {
     size->cy = r.bottom - r.top;
 }
 
+RECT ChildRectIn(HWND parent, HWND child) {
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, parent, (POINT*)&r, 2);
+    return r;
+}
+
+void GrowWindowHeight(HWND window, int dh) {
+    SIZE size;
+    GetWindowSize(window, &size);
+    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy + dh,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MoveChildDown(HWND parent, HWND child, int dy) {
+    const RECT r = ChildRectIn(parent, child);
+    SetWindowPos(child, nullptr, r.left, r.top + dy, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Floor division, so that a window wider than the screen is placed at the
 // rounded-down (negative) coordinate.
 static int HalfDown(int value) {

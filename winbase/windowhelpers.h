@@ -1,5 +1,6 @@
 // Small window and drawing helpers that any dialog may use: the outer size of
-// a window, centring a window on the screen, keeping the title bar of a
+// a window, a child's place in its parent, growing a window and moving a
+// child down, centring a window on the screen, keeping the title bar of a
 // window larger than the screen on it, giving a field the focus with
 // its text selected, and the two-colour rectangle outline of the main
 // dialog's etched groove.
@@ -8,6 +9,17 @@
 
 // Width and height of the window's outer rectangle.
 void GetWindowSize(HWND window, SIZE* size);
+
+// The outer rectangle of `child` in the client coordinates of `parent`.
+RECT ChildRectIn(HWND parent, HWND child);
+
+// Makes the window `dh` pixels taller (shorter for a negative `dh`); its top
+// left corner stays where it is. The rows a dialog adds below its template's
+// grow the dialog and its frame this way.
+void GrowWindowHeight(HWND window, int dh);
+
+// Moves `child` of `parent` `dy` pixels down (up for a negative `dy`).
+void MoveChildDown(HWND parent, HWND child, int dy);
 
 // Moves the window so that it sits in the middle of the primary screen
 // (rounding down; a window larger than the screen gets negative coordinates).
