@@ -89,6 +89,7 @@ TEST_F(BestQSettings, KeysOnlyWhileTheOptionIsChosenAndReadBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.data) + c.variables + (c.precise ? "precise" : ""));
         // From a file that holds the keys, as a choice before left it.
+        DeleteFileW(path.c_str());
         SetState(true);
         BestQOption = {true, kWireAwgSingle, 40, 7};
         ASSERT_TRUE(SaveSettings());
@@ -127,7 +128,7 @@ TEST_F(BestQSettings, AnEditedValueLoadsAsTheDefaultLosingNothingElse) {
         {"", "BestQLength=25\r\nBestQRatio=5\r\n", false, kWireMetric2, 0, 3},
         {"BestQ=awg\r\n", "BestQLength=abc\r\nBestQRatio=0.5\r\n", true, kWireAwgSingle, 0, 3},
         {"BestQ=metric1\r\n", "BestQLength=-4\r\nBestQRatio=x\r\n", true, kWireMetric1, 0, 3},
-        {"BestQ=metric1\r\n", "BestQLength=1e400\r\n", true, kWireMetric1, 0, 3},
+        {"BestQ=metric1\r\n", "BestQLength=72057594037927936\r\n", true, kWireMetric1, 0, 3},
         {"BestQ=awg\r\nBestQ=metric1\r\n", "BestQRatio=4\r\nBestQRatio=2\r\n", true, kWireAwgSingle,
          0, 4},
     };
