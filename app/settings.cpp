@@ -38,6 +38,7 @@
 #include "calc/frequency.h"
 #include "calc/windingdata.h"
 #include "calc/wirecalc.h"
+#include "dimdlg/bestqrecord.h"
 #include "dimdlg/ringrows.h"
 #include "calc/variables.h"
 #include "numtext/numtext.h"
@@ -105,7 +106,9 @@ static const OptionalRealKey kFrequencyKeys[] = {
 // copy is removed by the profile writer, which gives a file holding the key
 // once exactly the bytes it always had, and whatever copies remain are then
 // taken out of the file together, in one read and one rewrite.
-enum { kMaxRemovedKeys = 7 }; // Precise, Language, WorkFreq, CopperD, Ring, Material, NearestWires
+// Precise, Language, WorkFreq, CopperD, Ring, Material, NearestWires, BestQ,
+// BestQLength, BestQRatio
+enum { kMaxRemovedKeys = 10 };
 struct RemovedKeys {
     const wchar_t* section[kMaxRemovedKeys];
     const wchar_t* key[kMaxRemovedKeys];
@@ -255,6 +258,68 @@ static bool WriteRingKeys(const wchar_t* path, RemovedKeys* removed);
 
 static void LoadNearestKey(const wchar_t* path);
 static bool WriteNearestKey(const wchar_t* path, RemovedKeys* removed);
+// The highest-Q option of the dimension dialog (dimdlg/bestqrecord.h):
+// BestQ in [Data], the family's name as kavrel-calc takes it, and the two
+// limits BestQLength and BestQRatio at the end of [Variables], all three
+// there only while the option is chosen and the precise calculation on.
+// A family name not known reads as the option off, a length that is no
+// number or not above zero as none, a ratio that is no number or below 1 as
+// the default; the other keys load as they are.
+static const wchar_t kBestQKey[] = L"BestQ";
+static const wchar_t* const kBestQLimitKeys[2] = {L"BestQLength", L"BestQRatio"};
+static const char* const kBestQFamilyNames[3] = {"metric1", "metric2", "awg"};
+static const int kBestQFamilies[3] = {kWireMetric1, kWireMetric2, kWireAwgSingle};
+
+static void LoadBestQKeys(const wchar_t* path) {
+    wchar_t wide[128];
+    char text[128];
+    GetPrivateProfileStringW(kPreciseSection, kBestQKey, L"", wide, 128, path);
+    AnsiFromWide(wide, text, sizeof text);
+    BestQOption = {false, kWireMetric2, 0, kBestQDefaultSrfRatio};
+    for (int i = 0; i < 3; i++)
+        if (strcmp(text, kBestQFamilyNames[i]) == 0)
+            BestQOption = {true, kBestQFamilies[i], 0, kBestQDefaultSrfRatio};
+    if (!BestQOption.chosen)
+        return;
+    double values[2] = {0, 0};
+    for (int i = 0; i < 2; i++) {
+        GetPrivateProfileStringW(kFrequencySection, kBestQLimitKeys[i], L"", wide, 128, path);
+        AnsiFromWide(wide, text, sizeof text);
+        ParseReal(text, &values[i]);
+        if (!RealHasText(values[i]))
+            values[i] = 0;
+    }
+    BestQOption.maxLength = values[0] > 0 ? values[0] : 0;
+    BestQOption.srfRatio = values[1] >= 1 ? values[1] : kBestQDefaultSrfRatio;
+}
+
+static bool WriteBestQKeys(const wchar_t* path, RemovedKeys* removed) {
+    const char* name = nullptr;
+    for (int i = 0; i < 3; i++)
+        if (PreciseCalculation && BestQOption.chosen && BestQOption.family == kBestQFamilies[i])
+            name = kBestQFamilyNames[i];
+    const double* values[2] = {&BestQOption.maxLength, &BestQOption.srfRatio};
+    bool written = true;
+    wchar_t wide[kRealTextSize];
+    if (name) {
+        WideFromAnsi(name, wide, kRealTextSize);
+        written = WritePrivateProfileStringW(kPreciseSection, kBestQKey, wide, path) != 0;
+    } else {
+        RemoveKey(kPreciseSection, kBestQKey, path, removed);
+    }
+    for (int i = 0; i < 2; i++) {
+        if (name && *values[i] > 0 && RealHasText(*values[i])) {
+            char text[kRealTextSize];
+            FormatRealSized(values[i], text, 8, 0);
+            WideFromAnsi(text, wide, kRealTextSize);
+            if (!WritePrivateProfileStringW(kFrequencySection, kBestQLimitKeys[i], wide, path))
+                written = false;
+        } else {
+            RemoveKey(kFrequencySection, kBestQLimitKeys[i], path, removed);
+        }
+    }
+    return written;
+}
 
 bool SettingsFilePath(wchar_t* buffer) {
     ProgramDirectory(buffer);
@@ -312,6 +377,7 @@ void LoadSettings() {
     CheckLoadedSelection(&Data.Page, &Data.Point1, &Data.Point2);
     LoadRingKeys(path);
     LoadNearestKey(path);
+    LoadBestQKeys(path);
 }
 
 // The turn of this copy of the program at the settings file: a mutex named
@@ -376,7 +442,7 @@ static bool WriteKeys(const wchar_t* path) {
         RemoveKey(kPreciseSection, kLanguageKey, path, &removed);
     }
     if (!WriteFrequencyKeys(path, &removed) || !WriteRingKeys(path, &removed) ||
-        !WriteNearestKey(path, &removed))
+        !WriteNearestKey(path, &removed) || !WriteBestQKeys(path, &removed))
         written = false;
     // The profile writer may keep a file in its cache: this flushes it.
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, path);

@@ -4,3 +4,4 @@
 BestQRequest LastBestQRequest;
 BestQResult LastBestQResult;
 bool LastCalculationHasBestQ = false;
+BestQOptionRecord BestQOption = {false, kWireMetric2, 0, kBestQDefaultSrfRatio};

@@ -132,7 +132,17 @@ void AddBestQRows(HWND dialog) {
             after = CopyControl(dialog, kRowUnit, kEdits[i] + 1, kStrMmUnit,
                                 top + (unit1.top - edit1.top), after);
     }
+    // The option as the last search that found a design left it.
     double ratio = kBestQDefaultSrfRatio;
+    if (BestQOption.chosen) {
+        CheckDlgButton(dialog, kBestQCheck, BST_CHECKED);
+        for (int i = 0; i < 3; i++)
+            if (kFamilies[i] == BestQOption.family)
+                SendMessageW(combo, CB_SETCURSEL, i, 0);
+        if (BestQOption.maxLength > 0)
+            ShowRealField(dialog, kBestQLengthEdit, &BestQOption.maxLength);
+        ratio = BestQOption.srfRatio;
+    }
     ShowRealField(dialog, kBestQRatioEdit, &ratio);
 
     const int grow = 4 * pitch;
@@ -159,6 +169,9 @@ void RunBestQSearch(HWND dialog) {
         !CheckFieldRange(GetDlgItem(dialog, kBestQRatioEdit), dialog) ||
         !FrequencyRowsInRange(dialog))
         return;
+    // A search without a design changes nothing kept: the frequency rows are
+    // read for it alone.
+    const double keptFrequency = WorkFrequency, keptCopper = CopperDiameter;
     ReadFrequencyRows(dialog);
     BestQRequest rq = {};
     rq.form = Data.Point1;
@@ -179,8 +192,13 @@ void RunBestQSearch(HWND dialog) {
     LastBestQResult = result;
     LastCalculationHasBestQ = result.status == kBestQFound || result.status == kBestQNoneMeets;
     LastCalculationHasFrequency = false;
-    if (result.status == kBestQFound && result.listed > 0)
+    if (result.status == kBestQFound && result.listed > 0) {
         BestQFillVariables(&rq, &result.wires[result.order[0]]);
+        BestQOption = {true, family, rq.maxLength, rq.srfRatio};
+    } else {
+        WorkFrequency = keptFrequency;
+        CopperDiameter = keptCopper;
+    }
     EndDialog(dialog, 0);
     FocusAndSelect(GetDlgItem(MainDialog, 121));
 }

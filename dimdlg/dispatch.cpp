@@ -182,6 +182,8 @@ void RunCalculation(HWND dialog) {
 
     if (!RowsAccepted(dialog, entry) || !RowsInRange(dialog) || !FrequencyRowsInRange(dialog))
         return;
+    if (GetDlgItem(dialog, kBestQCheck)) // the rows there, the option unchecked
+        BestQOption.chosen = false;
 
     for (const RoadStep* step = entry->road; step->op != kRoadEnd; step++) {
         switch (step->op) {

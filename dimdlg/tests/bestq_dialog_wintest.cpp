@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <math.h>
+#include <string.h>
 #include <string>
 
 namespace {
@@ -35,11 +36,13 @@ class BestQDialog : public ::testing::Test {
         SetPrecise(true);
         WorkFrequency = 14; // as a calculation at 14 MHz leaves it
         CopperDiameter = 0;
+        BestQOption = {false, kWireMetric2, 0, 3};
     }
     void TearDown() override {
         SetPrecise(false);
         WorkFrequency = 0;
         LastCalculationHasBestQ = false;
+        BestQOption = {false, kWireMetric2, 0, 3};
     }
 };
 
@@ -91,13 +94,13 @@ Opened Open(int page, int point1) {
 
 // Mode 0 with the wanted inductance 2 uH, row 1 `former`, 14 MHz, the option
 // checked, the family item `family` (-1: as it opens) and the limits.
-DialogRun Search(int point1, const char* former, int family, const char* length,
-                 const char* ratio) {
+DialogRun Search(int point1, const char* former, int family, const char* length, const char* ratio,
+                 const char* frequency = "14") {
     ChooseSelection(0, point1, 0, "2");
     return RunDimensionDialog({[&](HWND dialog) {
         const char* const rows[7] = {former, "", "", ""};
         TypeRows(dialog, rows);
-        SetControlText(dialog, kFrequencyEdit, "14");
+        SetControlText(dialog, kFrequencyEdit, frequency);
         SetControlText(dialog, kBestQLengthEdit, length);
         if (ratio)
             SetControlText(dialog, kBestQRatioEdit, ratio);
@@ -207,4 +210,91 @@ TEST_F(BestQDialog, UncheckedOkCalculatesAsBefore) {
     EXPECT_EQ(log.find("Наибольшая добротность"), std::string::npos) << log;
     EXPECT_FALSE(LastCalculationHasBestQ);
     EXPECT_TRUE(LastCalculationHasFrequency);
+}
+
+// Requests no design answers, each worked out apart from the search: 1 mm
+// cannot hold a 2 uH winding on a 20 mm former (a one-turn loop of 20 mm is
+// about 0.04 uH); at 2 GHz a 2 uH coil of a few turns, whose self-capacitance
+// is near 1 pF, is far above its self-resonance of about 1/(2 pi sqrt(2 uH
+// 1 pF)) = 110 MHz, so no wire gives an inductive coil; a self-resonance of
+// a hundred times 14 MHz asks for 1.4 GHz, above what 2 uH resonates at with
+// any capacitance near a picofarad. Each logs one line with its reason and
+// no figure; the rows' record, the frequency rows' values and the option
+// kept for the next start stay as they were.
+TEST_F(BestQDialog, ARequestWithoutADesignLogsOneLineAndChangesNothing) {
+    struct Case {
+        int point1;
+        const char *frequency, *length, *ratio;
+        int reason;
+    } kCases[] = {
+        {113, "14", "1", nullptr, kStrBestQLengthReason},
+        {112, "2000", "", nullptr, kStrBestQNoWindingReason},
+        {113, "14", "", "100", kStrBestQSrfReason},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.frequency);
+        ClearLog();
+        WorkFrequency = 14;
+        CopperDiameter = 0.5;
+        BestQOption = {true, kWireAwgSingle, 30, 4}; // as an earlier search left it
+        ChooseSelection(0, c.point1, 0, "2");
+        Variables.d = 11;
+        Variables.dw = 0.7;
+        Variables.w = 9;
+        Variables.l = 8;
+        Variables.h = 0.9;
+        const VariablesRecord before = Variables;
+        const DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+            EXPECT_EQ(IsDlgButtonChecked(dialog, kBestQCheck), BST_CHECKED);
+            const char* const rows[7] = {"20", "", "", ""};
+            TypeRows(dialog, rows);
+            SetControlText(dialog, kFrequencyEdit, c.frequency);
+            SetControlText(dialog, kCopperEdit, "");
+            SetControlText(dialog, kBestQLengthEdit, c.length);
+            SetControlText(dialog, kBestQRatioEdit, c.ratio ? c.ratio : "");
+            SendDlgItemMessageW(dialog, kBestQFamilyCombo, CB_SETCURSEL, 1, 0);
+            Click(dialog, 1);
+        }});
+        ASSERT_TRUE(run.opened);
+        EXPECT_FALSE(run.leftOpen);
+        const std::string line = ResourceString(kStrBestQNoSolution) + ResourceString(c.reason);
+        const std::string log = LogText();
+        const size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.substr(at), line + "\r\n") << "lines after the reason";
+        EXPECT_EQ(log.find("Провод:"), std::string::npos) << log;
+        EXPECT_EQ(memcmp(&Variables, &before, sizeof before), 0) << "the rows were filled";
+        EXPECT_EQ(WorkFrequency, 14);
+        EXPECT_EQ(CopperDiameter, 0.5);
+        EXPECT_TRUE(BestQOption.chosen);
+        EXPECT_EQ(BestQOption.family, kWireAwgSingle);
+        EXPECT_EQ(BestQOption.maxLength, 30);
+        EXPECT_EQ(BestQOption.srfRatio, 4);
+    }
+}
+
+// A search that finds a design keeps the option with its family and limits,
+// and the next opening shows them; OK unchecked unchooses it.
+TEST_F(BestQDialog, TheOptionOpensAsTheLastSearchLeftIt) {
+    ASSERT_FALSE(Search(113, "20", 0, "25", "4").leftOpen);
+    EXPECT_TRUE(BestQOption.chosen);
+    EXPECT_EQ(BestQOption.family, kWireMetric1);
+    EXPECT_EQ(BestQOption.maxLength, 25);
+    EXPECT_EQ(BestQOption.srfRatio, 4);
+    const Opened o = Open(0, 113);
+    ASSERT_TRUE(o.rows);
+    EXPECT_TRUE(o.checked);
+    EXPECT_EQ(o.family, ResourceString(kStrBestQFamilyMetric1));
+    EXPECT_EQ(o.length, "25");
+    EXPECT_EQ(o.ratio, "4");
+    ChooseSelection(0, 113, 0, "2");
+    const DialogRun run = RunDimensionDialog({[&](HWND dialog) {
+        const char* const rows[7] = {"20", "1", "2"};
+        TypeRows(dialog, rows);
+        Click(dialog, kBestQCheck);
+        Click(dialog, 1);
+    }});
+    EXPECT_FALSE(run.leftOpen);
+    EXPECT_FALSE(BestQOption.chosen);
+    EXPECT_FALSE(Open(0, 113).checked);
 }
