@@ -193,7 +193,15 @@ void RunBestQSearch(HWND dialog) {
     LastCalculationHasBestQ = result.status == kBestQFound || result.status == kBestQNoneMeets;
     LastCalculationHasFrequency = false;
     if (result.status == kBestQFound && result.listed > 0) {
-        BestQFillVariables(&rq, &result.wires[result.order[0]]);
+        const BestQDesign* best = &result.wires[result.order[0]];
+        BestQFillVariables(&rq, best);
+        // The chosen winding's Q and inductance against frequency, the
+        // picture's other view.
+        SetFrequencyCoil(best->D, best->w, best->p, best->copper, best->wireLength,
+                         &LastFrequencyCoil);
+        LastFrequencyCoil.f = rq.f;
+        LastCalculationHasFrequency =
+            LastFrequencyCoil.status == kFreqOk && LastFrequencyCoil.fsr > 0;
         BestQOption = {true, family, rq.maxLength, rq.srfRatio};
     } else {
         WorkFrequency = keptFrequency;

@@ -8,6 +8,7 @@
 // picture; row 1 empty is refused with the dialog left open; unchecked, OK calculates as before.
 #include "dimdlg/tests/dimdlg_winutil.h"
 
+#include "calc/frequency.h"
 #include "calc/variables.h"
 #include "dimdlg/bestqrecord.h"
 #include "dimdlg/bestqrows.h"
@@ -162,7 +163,18 @@ TEST_F(BestQDialog, OkRunsTheSearchLogsItsBlockAndFillsTheRecord) {
     EXPECT_EQ(LastBestQRequest.f, 14);
     EXPECT_EQ(LastBestQRequest.maxLength, 25);
     EXPECT_EQ(LastBestQRequest.srfRatio, 3);
-    EXPECT_FALSE(LastCalculationHasFrequency);
+    // The picture's frequency view shows the chosen winding: at 14 MHz it has
+    // the block's effective inductance and Q.
+    ASSERT_TRUE(LastCalculationHasFrequency);
+    EXPECT_NEAR(LastFrequencyCoil.N, 12.6736162, 1e-6);
+    EXPECT_NEAR(LastFrequencyCoil.p, 1.972601626, 1e-6);
+    EXPECT_EQ(LastFrequencyCoil.d, 1.12);
+    EXPECT_EQ(LastFrequencyCoil.f, 14);
+    FrequencyPoint at;
+    ASSERT_EQ(FrequencyAt(&LastFrequencyCoil, 14, &at), kFreqOk);
+    const BestQDesign& best = LastBestQResult.wires[LastBestQResult.order[0]];
+    EXPECT_NEAR(at.L, 2, 1e-6);
+    EXPECT_NEAR(at.Q, best.Q, 1e-9 * best.Q);
 }
 
 TEST_F(BestQDialog, TheFamilyAndTheRatioReachTheSearch) {

@@ -284,7 +284,9 @@ TEST_F(FrequencyPicture, DrawsBothCurvesAcrossItsWindowWithScaledPens) {
         UpdateWindow(window);
     }
     DestroyWindow(window);
-    Pump();
+    // Under load Wine may still hold one of the closed window's objects for a
+    // moment: wait for the count to come back; a leak never does.
+    PumpUntil([&] { return LiveGdiObjects() == before; }, 10000);
     EXPECT_EQ(LiveGdiObjects(), before);
 }
 
